@@ -1,0 +1,30 @@
+# The two entry points for a newcomer: `make run` plays the game, `make test` builds and runs every test.
+# Both install what they need first (Debian packages, through scripts/install-deps).
+
+BUILD ?= build/release
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ARGS ?=
+
+.PHONY: deps configure build run test bench clean
+
+deps:
+	bash scripts/install-deps
+
+configure: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	bash scripts/run-game $(BUILD) $(ARGS)
+
+test: build
+	bash scripts/run-tests $(BUILD)
+
+bench: build
+	for b in $(BUILD)/*_bench; do $$b; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,192 @@
+#include "runtime/core/Runtime.h"
+
+#include "runtime/core/Trace.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Stage.h"
+#include "runtime/input/DragController.h"
+#include "runtime/input/KeyInput.h"
+#include "runtime/input/NativeApplication.h"
+#include "runtime/input/PointerInput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace rt {
+
+namespace {
+Runtime* g_current = nullptr;
+}
+
+Runtime::Runtime() : Runtime(Options{}) {}
+
+Runtime::Runtime(Options options)
+    : m_previous(g_current), m_clock(options.clock ? std::move(options.clock) : std::make_unique<VirtualClock>()) {
+    g_current = this;
+    m_stage = std::make_shared<Stage>(options.stageWidth, options.stageHeight, options.frameRate);
+    m_app = std::make_unique<NativeApplication>();
+    m_pointer = std::make_unique<PointerInput>(*this);
+    m_keys = std::make_unique<KeyInput>(*this);
+    m_drag = std::make_unique<DragController>();
+    m_now = m_clock->nowMs();
+    m_nextTickMs = m_now + frameIntervalMs();
+}
+
+Runtime::~Runtime() {
+    // Singletons go first (last made first), then the display list, while this runtime is still current so that
+    // objects can unsubscribe from it as they die.
+    m_frameHooks.clear();
+    m_renderHook = nullptr;
+    while (!m_singletonOrder.empty()) {
+        auto last = std::move(m_singletonOrder.back());
+        m_singletonOrder.pop_back();
+        for (auto it = m_singletons.begin(); it != m_singletons.end(); ++it)
+            if (it->second == last) {
+                m_singletons.erase(it);
+                break;
+            }
+        last.reset();
+    }
+    m_singletons.clear();
+    m_posted.clear();
+    m_drag.reset();
+    m_stage->removeChildren();
+    m_stage.reset();
+    m_app.reset();
+    g_current = m_previous;
+}
+
+Runtime* Runtime::current() { return g_current; }
+
+double Runtime::frameIntervalMs() const { return 1000.0 / m_stage->frameRate(); }
+
+void Runtime::update(const std::function<void()>& fn) {
+    ++m_updateDepth;
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        trace(std::string("Error: ") + e.what());
+    } catch (...) {
+        trace("Error: unknown exception");
+    }
+    if (--m_updateDepth == 0) drainFrameScripts();
+}
+
+void Runtime::post(std::function<void()> fn) { m_posted.push_back(std::move(fn)); }
+
+void Runtime::deliverPosted() {
+    while (!m_posted.empty()) {
+        auto fn = std::move(m_posted.front());
+        m_posted.pop_front();
+        update(fn);
+    }
+}
+
+void Runtime::advanceTo(double ms, int maxTicks) {
+    // Work done outside any update (set-up code, tests) ends here, before the next delivery.
+    if (m_updateDepth == 0) drainFrameScripts();
+    int ticks = 0;
+    for (;;) {
+        deliverPosted();
+        std::optional<double> timerDue = m_timers.nextDue();
+        bool timerFirst = timerDue && *timerDue <= m_nextTickMs;
+        double next = timerFirst ? *timerDue : m_nextTickMs;
+        if (next > ms) break;
+        m_now = std::max(m_now, next);
+        if (timerFirst) {
+            if (auto callback = m_timers.popDue(m_now)) update(*callback);
+            continue;
+        }
+        if (ticks == maxTicks) {
+            // Too far behind: skip the missed frames rather than running them all.
+            m_nextTickMs = ms + frameIntervalMs();
+            break;
+        }
+        m_nextTickMs += frameIntervalMs();
+        tick();
+        ++ticks;
+    }
+    m_now = std::max(m_now, ms);
+    deliverPosted();
+}
+
+void Runtime::tick() {
+    ++m_tickCount;
+    // Advance, enter frame and the frame scripts form one update, so that what the advance and ENTER_FRAME
+    // listeners queue runs in the script phase; exit frame is an update of its own.
+    ++m_updateDepth;
+    try {
+        m_inAdvance = true;
+        advancePhase();
+        m_inAdvance = false;
+        for (auto& hook : std::vector<std::function<void()>>(m_frameHooks)) hook();
+        m_frameBroadcast.send(Event::ENTER_FRAME);
+    } catch (const std::exception& e) {
+        m_inAdvance = false;
+        trace(std::string("Error: ") + e.what());
+    }
+    --m_updateDepth;
+    drainFrameScripts();
+    update([this] { m_frameBroadcast.send(Event::EXIT_FRAME); });
+    if (m_renderHook) m_renderHook();
+}
+
+void Runtime::advancePhase() { advanceTree(*m_stage); }
+
+void Runtime::advanceTree(DisplayObjectContainer& container) {
+    if (auto* clip = dynamic_cast<MovieClip*>(&container); clip && clip->bornTick() != m_tickCount) {
+        try {
+            clip->advance();
+        } catch (const std::exception& e) {
+            trace(std::string("Error: ") + e.what());
+        }
+    }
+    if (container.numChildren() == 0) return;
+    // The advance may change the child list; walk a snapshot and pass over children that left meanwhile.
+    DisplayObjectContainer::ChildList snapshot = container.children();
+    for (auto& child : snapshot) {
+        if (child->parent() != &container) continue;
+        if (auto* box = dynamic_cast<DisplayObjectContainer*>(child.get())) advanceTree(*box);
+    }
+}
+
+void Runtime::queueFrameScript(MovieClip* clip, int frameIndex) {
+    for (size_t i = m_draining ? m_drainPosition + 1 : 0; i < m_scriptQueue.size(); ++i)
+        if (m_scriptQueue[i].clip == clip && m_scriptQueue[i].frameIndex == frameIndex) return;
+    m_scriptQueue.push_back({clip, frameIndex});
+}
+
+void Runtime::forgetClip(MovieClip* clip) {
+    for (auto& entry : m_scriptQueue)
+        if (entry.clip == clip) entry.clip = nullptr;
+}
+
+void Runtime::drainFrameScripts() {
+    if (m_draining || m_scriptQueue.empty()) return;
+    m_draining = true;
+    int runs = 0;
+    for (m_drainPosition = 0; m_drainPosition < m_scriptQueue.size(); ++m_drainPosition) {
+        if (runs == kFrameScriptBound) {
+            trace("Frame scripts stopped after " + std::to_string(kFrameScriptBound) + " runs in one update");
+            break;
+        }
+        QueuedScript entry = m_scriptQueue[m_drainPosition];
+        if (!entry.clip || !entry.clip->hasFrameScript(entry.frameIndex)) continue;
+        if (entry.clip->currentFrame() - 1 != entry.frameIndex) continue;
+        // NOTE: the script may drop the last reference to its clip; hold it for the call.
+        auto protector = entry.clip->weak_from_this().lock();
+        ++runs;
+        try {
+            entry.clip->runFrameScript(entry.frameIndex);
+        } catch (const std::exception& e) {
+            trace(std::string("Error: ") + e.what());
+        } catch (...) {
+            trace("Error: unknown exception in a frame script");
+        }
+    }
+    m_scriptQueue.clear();
+    m_drainPosition = 0;
+    m_draining = false;
+}
+
+} // namespace rt

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "runtime/display/Filter.h"
+#include "runtime/geom/ColorTransform.h"
+#include "runtime/geom/Matrix.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+// One object placed on one frame of a clip. The same id on consecutive frames is one span: one object that
+// persists while the playhead stays within the span.
+struct Placement {
+    int id = 0;
+    int depth = 0;
+    std::string symbol;
+    std::string name;
+    Matrix matrix;
+    ColorTransform colorTransform;
+    double alpha = 1;
+    FilterList filters;
+    bool visible = true;
+    // The first frame (from 1) of the span this placement belongs to; filled by TimelineData::finalize.
+    int spanStart = 0;
+};
+
+// A frame's display list, in no particular order (depth decides the stacking).
+struct FrameData {
+    std::vector<Placement> placements;
+};
+
+struct FrameLabel {
+    std::string name;
+    int frame = 1; // from 1
+};
+
+// The timeline of a clip symbol: its frames (index 0 is frame 1) and labels.
+struct TimelineData {
+    std::vector<FrameData> frames;
+    std::vector<FrameLabel> labels;
+
+    // Computes every placement's span start; call once after building the frames.
+    void finalize();
+
+    int totalFrames() const { return static_cast<int>(frames.size()); }
+    // The frame (from 1) of a label, or 0 when there is none.
+    int frameOfLabel(const std::string& label) const;
+    // The first frame (from 1) of the span of `id` that contains `frame`, or 0 when the id is not on that frame.
+    int spanStart(int id, int frame) const;
+    // The placement of `id` on a frame, or null.
+    const Placement* placementOf(int id, int frame) const;
+};
+
+} // namespace rt

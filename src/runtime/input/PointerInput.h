@@ -1,0 +1,54 @@
+#pragma once
+
+#include "runtime/geom/Point.h"
+
+#include <memory>
+#include <string>
+
+namespace rt {
+
+class DisplayObject;
+class DisplayObjectContainer;
+class InteractiveObject;
+class Runtime;
+
+// Routes pointer input (mouse and touch, in stage coordinates) to the topmost interactive object under the
+// pointer: press, release, click pairing, move, over/out and roll over/out, button states, dragging, and the cursor
+// the back end should show.
+class PointerInput {
+public:
+    explicit PointerInput(Runtime& runtime) : m_runtime(runtime) {}
+
+    // Each is delivered as one update.
+    void press(double x, double y);
+    void move(double x, double y);
+    void release(double x, double y);
+
+    // The object that would be the target at a stage point (the stage when nothing interactive is hit).
+    InteractiveObject* targetAt(Point stagePoint) const;
+
+    Point position() const { return m_position; }
+    bool buttonDown() const { return m_down; }
+    // True when the object under the pointer (or an ancestor) asks for the hand cursor.
+    bool wantsHandCursor() const;
+    // Hiding the system pointer (the game draws its own cursor).
+    void setCursorHidden(bool hidden) { m_cursorHidden = hidden; }
+    bool cursorHidden() const { return m_cursorHidden; }
+
+private:
+    enum class HitResult { Miss, HitContent, HitTarget };
+    HitResult findTarget(const DisplayObjectContainer& container, Point stagePoint, InteractiveObject*& target) const;
+    void dispatchMouse(InteractiveObject* target, const char* type, bool bubbles, InteractiveObject* related = nullptr);
+    void updateHover(InteractiveObject* target);
+    void updateButtonStates(InteractiveObject* target);
+
+    Runtime& m_runtime;
+    Point m_position;
+    bool m_down = false;
+    bool m_cursorHidden = false;
+    std::weak_ptr<DisplayObject> m_hover;
+    std::weak_ptr<DisplayObject> m_pressed;
+    std::weak_ptr<DisplayObject> m_stateButton;
+};
+
+} // namespace rt
