@@ -68,9 +68,13 @@ public:
     // Delivers, in time order, everything due up to `ms`: posted tasks, timers, frame ticks. At most `maxTicks`
     // ticks run; when more were due the frame clock skips ahead (a slow machine drops frames, not time).
     void advanceTo(double ms, int maxTicks = 1 << 30);
+    // When the next frame tick is due.
+    double nextTickTime() const { return m_nextTickMs; }
     // Runs one frame tick now.
     void tick();
     uint64_t tickCount() const { return m_tickCount; }
+    // When the next frame tick falls due (a real-time loop sleeps until then).
+    double nextTickDueMs() const { return m_nextTickMs; }
     bool inAdvancePhase() const { return m_inAdvance; }
 
     // --- updates ---

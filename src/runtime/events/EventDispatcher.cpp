@@ -59,6 +59,10 @@ bool EventDispatcher::willTrigger(const std::string& type) const {
 bool EventDispatcher::dispatchEvent(Event& event) {
     if (event.m_dispatching) {
         auto copy = event.clone();
+        copy->m_dispatching = false;
+        copy->m_defaultPrevented = false;
+        copy->m_target = copy->m_currentTarget = nullptr;
+        copy->m_phase = Event::Phase::None;
         return dispatchEvent(*copy);
     }
     // NOTE: a listener may drop the last reference to this object or to an ancestor; the protectors keep every

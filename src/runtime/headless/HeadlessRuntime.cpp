@@ -5,7 +5,7 @@
 #include "runtime/input/NativeApplication.h"
 #include "runtime/input/PointerInput.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace rt {
 
@@ -36,10 +36,8 @@ void HeadlessRuntime::advanceTime(double ms) {
 }
 
 void HeadlessRuntime::advanceFrames(int n) {
-    double interval = frameIntervalMs();
     for (int i = 0; i < n; ++i) {
-        // The next tick is due at the first multiple of the interval after now.
-        double next = (std::floor(m_clock->nowMs() / interval + 1e-9) + 1) * interval;
+        double next = std::max(nextTickTime(), m_clock->nowMs());
         m_clock->setNow(next);
         advanceTo(next);
     }
