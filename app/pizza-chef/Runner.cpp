@@ -1,0 +1,142 @@
+#include "Runner.h"
+
+#include "runtime/core/Runtime.h"
+#include "runtime/display/Stage.h"
+#include "runtime/headless/HeadlessRuntime.h"
+#include "runtime/input/NativeApplication.h"
+#include "runtime/io/Directories.h"
+#include "runtime/io/ServiceEndpoints.h"
+#include "runtime/library/Library.h"
+#include "runtime/native/DeviceInfo.h"
+#include "runtime/render/CairoRenderer.h"
+#include "runtime/sdl/SdlAudio.h"
+#include "runtime/sdl/SdlDevice.h"
+#include "runtime/sdl/SdlInput.h"
+#include "runtime/sdl/SdlLoop.h"
+#include "runtime/sdl/SdlWindow.h"
+#include "runtime/sound/SoundMixer.h"
+
+#include <iostream>
+
+#ifndef PIZZA_ASSETS_DIR
+#define PIZZA_ASSETS_DIR "assets"
+#endif
+
+namespace pizza {
+
+Runner::Runner(RunnerOptions options) : m_options(std::move(options)) {}
+
+Runner::~Runner() = default;
+
+int Runner::run() {
+    switch (m_options.mode) {
+    case RunnerOptions::Mode::Headless: return runHeadless();
+    case RunnerOptions::Mode::Realtime: return runRealtime();
+    case RunnerOptions::Mode::Window: break;
+    }
+    return runWindow();
+}
+
+void Runner::configure(rt::Runtime& runtime) const {
+    runtime.log().setEcho(m_options.trace);
+    if (m_options.storage) runtime.singleton<rt::Directories>().setRoot(*m_options.storage);
+    if (m_options.services) runtime.singleton<rt::ServiceEndpoints>().setBase(*m_options.services);
+}
+
+bool Runner::showRoot(rt::Runtime& runtime) {
+    std::filesystem::path assets = m_options.assets ? *m_options.assets : std::filesystem::path(PIZZA_ASSETS_DIR);
+    try {
+        m_library = rt::Library::load(assets);
+    } catch (const std::exception& e) {
+        std::cerr << "pizza-chef: cannot load the art library in " << assets << ": " << e.what() << "\n";
+        return false;
+    }
+    runtime.setSymbols(m_library.get());
+    const std::string& name = m_library->rootSymbol();
+    std::shared_ptr<rt::DisplayObject> root;
+    std::string failure;
+    runtime.update([&] {
+        try {
+            root = m_library->create(name);
+            if (root) runtime.stage().addChild(root);
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+    });
+    if (root) return true;
+    std::cerr << "pizza-chef: cannot create the root symbol '" << name << "' of " << assets
+              << (failure.empty() ? std::string(name.empty() ? ": the library names none" : ": no such symbol")
+                                  : ": " + failure)
+              << "\n";
+    return false;
+}
+
+bool Runner::writeScreenshot(rt::Runtime& runtime, rt::CairoRenderer& renderer) const {
+    if (!m_options.screenshot) return true;
+    // Brings the picture up to date in case no frame was drawn yet.
+    renderer.render(runtime.stage());
+    if (renderer.writePNG(m_options.screenshot->string())) return true;
+    std::cerr << "pizza-chef: cannot write the screenshot " << *m_options.screenshot << "\n";
+    return false;
+}
+
+int Runner::exitCode(rt::Runtime& runtime, bool screenshotWritten) const {
+    if (!screenshotWritten) return 1;
+    return runtime.app().exitRequested() ? runtime.app().exitCode() : 0;
+}
+
+int Runner::runHeadless() {
+    rt::HeadlessRuntime runtime;
+    configure(runtime);
+    runtime.stage().setScreenSize(runtime.singleton<rt::DeviceInfo>().screenWidth,
+                                  runtime.singleton<rt::DeviceInfo>().screenHeight);
+    if (!showRoot(runtime)) return 1;
+    rt::CairoRenderer renderer;
+    renderer.attach(runtime);
+    for (uint64_t i = 0; i < *m_options.frames && !runtime.app().exitRequested(); ++i) runtime.advanceFrames(1);
+    return exitCode(runtime, writeScreenshot(runtime, renderer));
+}
+
+int Runner::runRealtime() {
+    rt::Runtime::Options options;
+    options.clock = std::make_unique<rt::RealClock>();
+    rt::Runtime runtime(std::move(options));
+    configure(runtime);
+    if (!showRoot(runtime)) return 1;
+    rt::CairoRenderer renderer;
+    renderer.attach(runtime);
+    rt::SdlLoop(runtime, nullptr, nullptr).run(m_options.frames.value_or(0));
+    return exitCode(runtime, writeScreenshot(runtime, renderer));
+}
+
+int Runner::runWindow() {
+    rt::Runtime::Options options;
+    options.clock = std::make_unique<rt::RealClock>();
+    rt::Runtime runtime(std::move(options));
+    configure(runtime);
+    std::unique_ptr<rt::SdlWindow> window;
+    try {
+        window = std::make_unique<rt::SdlWindow>(rt::SdlWindow::Options{});
+    } catch (const std::exception& e) {
+        std::cerr << "pizza-chef: " << e.what() << " (use --headless --frames N to run without a display)\n";
+        return 1;
+    }
+    rt::DeviceInfo& device = runtime.singleton<rt::DeviceInfo>();
+    rt::SdlDevice::describe(device, window->displayIndex());
+    runtime.stage().setScreenSize(device.screenWidth, device.screenHeight);
+    // Without a device (or with --mute) the mixer keeps its silent virtual back end, which keeps the same time.
+    if (!m_options.mute) rt::SoundMixer::current().setBackend(rt::SdlAudio::open());
+    if (!showRoot(runtime)) return 1;
+
+    rt::CairoRenderer renderer;
+    runtime.setRenderHook([&] {
+        if (renderer.render(runtime.stage())) window->upload(renderer.surface(), renderer.lastDirtyRects());
+    });
+    rt::SdlInput input(runtime, *window);
+    rt::SdlLoop(runtime, window.get(), &input).run(m_options.frames.value_or(0));
+    bool written = writeScreenshot(runtime, renderer);
+    runtime.setRenderHook(nullptr);
+    return exitCode(runtime, written);
+}
+
+} // namespace pizza

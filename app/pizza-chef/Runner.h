@@ -1,0 +1,44 @@
+#pragma once
+
+#include "RunnerOptions.h"
+
+#include <memory>
+
+namespace rt {
+class CairoRenderer;
+class Library;
+class Runtime;
+} // namespace rt
+
+namespace pizza {
+
+// Starts the game as the options ask: loads the art library, puts its root symbol on the stage and runs the stage
+// in a window, headless on a virtual clock, or headless on the real clock; writes the last frame when asked.
+class Runner {
+public:
+    explicit Runner(RunnerOptions options);
+    ~Runner();
+
+    // Runs to the end and gives the process's exit code (1 when the art or its root symbol cannot be loaded, or the
+    // window cannot open).
+    int run();
+
+private:
+    int runWindow();
+    int runHeadless();
+    int runRealtime();
+    // Applies the flags that set up a runtime: trace echo, folders, service addresses.
+    void configure(rt::Runtime& runtime) const;
+    // Loads the library and puts a new instance of its root symbol on the stage; false (with a message on standard
+    // error) when that fails.
+    bool showRoot(rt::Runtime& runtime);
+    // Writes the renderer's last frame when a screenshot was asked for; false when that failed.
+    bool writeScreenshot(rt::Runtime& runtime, rt::CairoRenderer& renderer) const;
+    int exitCode(rt::Runtime& runtime, bool screenshotWritten) const;
+
+    RunnerOptions m_options;
+    // Outlives every runtime the runner makes, since their display objects come from it.
+    std::unique_ptr<rt::Library> m_library;
+};
+
+} // namespace pizza

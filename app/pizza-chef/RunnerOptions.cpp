@@ -1,0 +1,102 @@
+#include "RunnerOptions.h"
+
+#include "runtime/io/ServiceEndpoints.h"
+
+#include <charconv>
+#include <set>
+
+namespace pizza {
+
+namespace {
+using Parsed = RunnerOptions::Parsed;
+
+Parsed refuse(std::string why) {
+    Parsed parsed;
+    parsed.outcome = Parsed::Outcome::Error;
+    parsed.error = std::move(why);
+    return parsed;
+}
+
+std::optional<uint64_t> positiveCount(const std::string& text) {
+    uint64_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value == 0) return std::nullopt;
+    return value;
+}
+
+const std::set<std::string> kSwitches = {"--headless", "--realtime", "--trace", "--mute"};
+const std::set<std::string> kValued = {"--frames", "--screenshot", "--storage", "--services", "--assets"};
+
+// Stores one flag's value; returns the reason it is refused, or empty.
+std::string apply(RunnerOptions& o, const std::string& flag, const std::string& value) {
+    if (flag == "--frames") {
+        o.frames = positiveCount(value);
+        if (!o.frames) return "--frames needs a whole number above 0, not '" + value + "'";
+    } else if (flag == "--services") {
+        if (!rt::ServiceEndpoints::isBase(value))
+            return "--services needs an http:// or https:// address ending in '/', not '" + value + "'";
+        o.services = value;
+    } else if (value.empty()) {
+        return flag + " needs a non-empty value";
+    } else if (flag == "--screenshot") {
+        o.screenshot = value;
+    } else if (flag == "--storage") {
+        o.storage = value;
+    } else if (flag == "--assets") {
+        o.assets = value;
+    }
+    return {};
+}
+
+void applySwitch(RunnerOptions& o, const std::string& flag, bool& headless, bool& realtime) {
+    if (flag == "--headless") headless = true;
+    else if (flag == "--realtime") realtime = true;
+    else if (flag == "--trace") o.trace = true;
+    else if (flag == "--mute") o.mute = true;
+}
+} // namespace
+
+RunnerOptions::Parsed RunnerOptions::parse(const std::vector<std::string>& args) {
+    Parsed parsed;
+    RunnerOptions& o = parsed.options;
+    bool headless = false, realtime = false;
+    std::set<std::string> seen;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            parsed.outcome = Parsed::Outcome::Help;
+            return parsed;
+        }
+        bool isSwitch = kSwitches.count(arg) != 0, isValued = kValued.count(arg) != 0;
+        if (!isSwitch && !isValued) return refuse(arg.starts_with("-") ? "unknown flag " + arg : "unexpected '" + arg + "'");
+        if (!seen.insert(arg).second) return refuse(arg + " given twice");
+        if (isSwitch) {
+            applySwitch(o, arg, headless, realtime);
+            continue;
+        }
+        if (i + 1 == args.size()) return refuse(arg + " needs a value");
+        if (std::string why = apply(o, arg, args[++i]); !why.empty()) return refuse(why);
+    }
+    if (realtime) o.mode = Mode::Realtime;
+    else if (headless) o.mode = Mode::Headless;
+    // On the virtual clock nothing would ever end the run.
+    if (o.mode == Mode::Headless && !o.frames) return refuse("--headless needs --frames N (or use --realtime)");
+    return parsed;
+}
+
+std::string RunnerOptions::usage() {
+    return "Usage: pizza-chef [flags]\n"
+           "Plays Pizza Chef in a window. Flags (for development):\n"
+           "  --headless          no window; frames on a virtual clock as fast as possible (needs --frames)\n"
+           "  --realtime          no window; frames paced by the real clock at the stage's frame rate\n"
+           "  --frames N          end after N frames (also with a window)\n"
+           "  --screenshot FILE   write the last frame as a PNG file at the end\n"
+           "  --trace             print every debug trace line to standard error\n"
+           "  --mute              no audio device\n"
+           "  --storage DIR       keep app storage, documents and home under DIR/app, DIR/documents, DIR/home\n"
+           "  --services URL      base address of both online services (must end in '/')\n"
+           "  --assets DIR        the art library's folder (default: the source tree's assets/)\n"
+           "  --help              this text\n";
+}
+
+} // namespace pizza

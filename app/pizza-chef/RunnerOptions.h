@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pizza {
+
+// What the desktop runner was asked to do, read from its command line. Every flag is for development: a plain
+// start opens the window and plays.
+struct RunnerOptions {
+    enum class Mode {
+        Window,   // a window on the real clock (the default)
+        Headless, // no window, on a virtual clock, as fast as the machine allows
+        Realtime, // no window, paced by the real clock at the stage's frame rate
+    };
+
+    // The outcome of reading a command line (below).
+    struct Parsed;
+
+    Mode mode = Mode::Window;
+    // End after this many frame ticks (the headless mode needs it; with a window it ends a scripted run).
+    std::optional<uint64_t> frames;
+    // Write the last frame as a PNG file here at the end.
+    std::optional<std::filesystem::path> screenshot;
+    // Every debug trace line to standard error.
+    bool trace = false;
+    // No audio device.
+    bool mute = false;
+    // App storage, documents and home under this folder (app/, documents/, home/).
+    std::optional<std::filesystem::path> storage;
+    // Base address of both online services, ending in "/".
+    std::optional<std::string> services;
+    // The art library's folder (default: the one in the source tree the runner was built from).
+    std::optional<std::filesystem::path> assets;
+
+    // Reads the arguments after the program name. Strict: unknown flags, missing or malformed values, repeated
+    // flags and stray words are errors.
+    static Parsed parse(const std::vector<std::string>& args);
+    // The help text listing every flag.
+    static std::string usage();
+};
+
+struct RunnerOptions::Parsed {
+    enum class Outcome { Run, Help, Error };
+    Outcome outcome = Outcome::Run;
+    // Filled when the outcome is Run.
+    RunnerOptions options;
+    // Why the command line was refused, when the outcome is Error.
+    std::string error;
+};
+
+} // namespace pizza

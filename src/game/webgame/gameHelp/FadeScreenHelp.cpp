@@ -1,0 +1,43 @@
+#include "webgame/gameHelp/FadeScreenHelp.h"
+
+#include "runtime/core/Runtime.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Shape.h"
+#include "runtime/time/Easing.h"
+#include "runtime/time/Tween.h"
+
+namespace game {
+
+namespace {
+
+FadeScreenHelp::State& state() { return rt::Runtime::current()->singleton<FadeScreenHelp::State>(); }
+
+// Large enough to cover the stage however the container is moved or scaled.
+constexpr double kHalfSide = 5000;
+
+} // namespace
+
+void FadeScreenHelp::setStage(rt::DisplayObjectContainer* container) {
+    state().container = container ? std::dynamic_pointer_cast<rt::DisplayObjectContainer>(container->self())
+                                  : std::weak_ptr<rt::DisplayObjectContainer>();
+}
+
+rt::DisplayObjectContainer* FadeScreenHelp::stage() { return state().container.lock().get(); }
+
+void FadeScreenHelp::start() {
+    auto container = state().container.lock();
+    if (!container) return;
+    auto square = rt::make<rt::Shape>();
+    square->graphics().lineStyle(1, 0x000000);
+    square->graphics().beginFill(0xFFFFFF);
+    square->graphics().drawRect(-kHalfSide, -kHalfSide, 2 * kHalfSide, 2 * kHalfSide);
+    square->graphics().endFill();
+    container->addChild(square);
+    std::weak_ptr<rt::Shape> weakSquare = square;
+    square->setAlpha(1);
+    rt::Tween::to(square, FADE_SECONDS, {{"alpha", 0}}, rt::Easing::quadOut, [weakSquare] {
+        if (auto done = weakSquare.lock(); done && done->parent()) done->parent()->removeChild(done.get());
+    });
+}
+
+} // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "webgame/interfaces/IDispose.h"
+
+#include <memory>
+
+namespace rt {
+class DisplayObjectContainer;
+} // namespace rt
+
+namespace game {
+
+// The white flash at every step change: a white square far larger than the stage is put over everything in the
+// fade container and fades out over 1.5 seconds, then takes itself away. Fades of quick successive step changes
+// overlap, each with its own square. The container (the root) is class-wide, kept in the current run.
+class FadeScreenHelp : public IDispose {
+public:
+    // How long a fade lasts, in seconds.
+    static constexpr double FADE_SECONDS = 1.5;
+
+    // Sets the container the fades are drawn in.
+    static void setStage(rt::DisplayObjectContainer* container);
+    // The container the fades are drawn in, or null when none is set (or it has gone).
+    static rt::DisplayObjectContainer* stage();
+
+    // Starts one fade; nothing happens without a container.
+    void start();
+    // Nothing to release: each fade removes itself.
+    void dispose() override {}
+
+    // The run's class-wide state.
+    struct State {
+        std::weak_ptr<rt::DisplayObjectContainer> container;
+    };
+};
+
+} // namespace game

@@ -1,0 +1,20 @@
+#include "webgame/utils/Assets.h"
+
+#include "runtime/core/Runtime.h"
+#include "runtime/library/Library.h"
+#include "runtime/sound/Sound.h"
+
+namespace game {
+
+Assets& Assets::current() { return rt::Runtime::current()->singleton<Assets>(); }
+
+void Assets::setLibrary(rt::Library* library) { current().m_library = library; }
+
+rt::Library* Assets::library() { return current().m_library; }
+
+std::shared_ptr<rt::Sound> Assets::sound(const std::string& name) {
+    rt::Library* library = current().m_library;
+    return library ? library->sound(name) : nullptr;
+}
+
+} // namespace game

@@ -1,0 +1,13 @@
+#include "webgame/utils/OnlyId.h"
+
+#include "runtime/core/Runtime.h"
+
+namespace game {
+
+OnlyId& OnlyId::current() { return rt::Runtime::current()->singleton<OnlyId>(); }
+
+int OnlyId::getOnlyId() { return ++current().m_count; }
+
+void OnlyId::reset() { current().m_count = 0; }
+
+} // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "runtime/geom/Point.h"
+#include "runtime/geom/Rectangle.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+typedef struct _cairo cairo_t;
+typedef struct _RsvgHandle RsvgHandle;
+
+namespace rt {
+
+// A parsed SVG document, shared by every SvgShape that shows it. Its coordinates are the document's own user
+// units: the viewBox (or, without one, the intrinsic size from 0,0) maps one to one onto local units, so a
+// drawing whose viewBox starts at -100,-100 has its origin in the middle.
+class SvgDrawing {
+public:
+    // Parses the bytes; throws std::runtime_error with `what` and librsvg's message when they are not an SVG.
+    static std::shared_ptr<const SvgDrawing> parse(const std::vector<uint8_t>& bytes, const std::string& what);
+    ~SvgDrawing();
+    SvgDrawing(const SvgDrawing&) = delete;
+    SvgDrawing& operator=(const SvgDrawing&) = delete;
+
+    // The document's viewport in local units.
+    const Rectangle& viewport() const { return m_viewport; }
+    // Where the drawing puts ink (strokes included), in local units, to about half a unit.
+    const Rectangle& inkBounds() const { return m_ink; }
+    // Whether a local point lies on drawn (not fully transparent) ink, to about half a unit.
+    bool hitTest(Point local) const;
+    void draw(cairo_t* cr) const;
+
+private:
+    SvgDrawing() = default;
+    void rasterizeMask(const Rectangle& area);
+    void fitInkToMask();
+    uint8_t maskAt(int px, int py) const { return m_mask[static_cast<std::size_t>(py) * m_maskWidth + px]; }
+
+    RsvgHandle* m_handle = nullptr;
+    Rectangle m_viewport;
+    Rectangle m_ink;
+    // An alpha raster of the drawing over m_maskArea, made once: the hit test reads it, and the ink bounds come
+    // from it (librsvg's own measure misplaces elements drawn with group opacity).
+    std::vector<uint8_t> m_mask;
+    Rectangle m_maskArea;
+    int m_maskWidth = 0, m_maskHeight = 0;
+    double m_maskScale = 1;
+};
+
+} // namespace rt

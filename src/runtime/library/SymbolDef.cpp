@@ -1,0 +1,33 @@
+#include "runtime/library/SymbolDef.h"
+
+#include <set>
+
+namespace rt {
+
+std::vector<std::string> SymbolDef::references() const {
+    std::set<std::string> seen;
+    std::vector<std::string> out;
+    auto note = [&](const std::string& name) {
+        if (!name.empty() && seen.insert(name).second) out.push_back(name);
+    };
+    if (timeline)
+        for (const auto& frame : timeline->frames)
+            for (const auto& p : frame.placements) note(p.symbol);
+    for (const auto& s : states) note(s);
+    return out;
+}
+
+const char* symbolKindName(SymbolKind kind) {
+    switch (kind) {
+    case SymbolKind::Clip: return "clip";
+    case SymbolKind::Sprite: return "sprite";
+    case SymbolKind::Button: return "button";
+    case SymbolKind::Shape: return "shape";
+    case SymbolKind::Svg: return "svg";
+    case SymbolKind::Bitmap: return "bitmap";
+    case SymbolKind::Text: return "text";
+    }
+    return "?";
+}
+
+} // namespace rt

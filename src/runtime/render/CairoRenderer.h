@@ -1,0 +1,86 @@
+#pragma once
+
+#include "runtime/geom/Rectangle.h"
+#include "runtime/render/DamageTracker.h"
+#include "runtime/render/DirtyRegion.h"
+#include "runtime/render/RasterCache.h"
+#include "runtime/render/SceneScanner.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace rt {
+
+class BitmapData;
+class Object;
+class Runtime;
+class Stage;
+
+// Draws a stage into an ARGB32 image of the stage's size, redrawing only what changed.
+//
+// A render: (1) if the stage's change count is the one of the last render, nothing is done; (2) the scanner walks
+// the display list into a flat node list, and the damage tracker compares every drawn unit's signature and bounds
+// with the last render's, giving the dirty region (old and new bounds of what changed, merged into a few
+// rectangles); (3) each dirty rectangle is cleared to the background colour and everything touching it is drawn,
+// clipped to it. Vector content is blitted from cached rasters (RasterCache), bitmaps are drawn directly.
+// docs/rendering.md has the rules in full.
+class CairoRenderer {
+public:
+    CairoRenderer();
+    ~CairoRenderer();
+    CairoRenderer(const CairoRenderer&) = delete;
+    CairoRenderer& operator=(const CairoRenderer&) = delete;
+
+    // Brings the image up to date with the stage; returns whether anything was drawn.
+    bool render(Stage& stage);
+    // The image (null before the first render). Its size is the stage's.
+    cairo_surface_t* surface() const { return m_surface; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    // The rectangles (stage pixels) drawn by the last render; empty when it drew nothing.
+    const std::vector<Rectangle>& lastDirtyRects() const { return m_lastDirty; }
+    // A copy of the image.
+    std::shared_ptr<BitmapData> snapshot() const;
+    // Writes the image as a PNG file; false when there is no image or the write failed.
+    bool writePNG(const std::string& path) const;
+
+    // The colour (0xRRGGBB) under everything; white by default. Changing it redraws the whole stage.
+    uint32_t backgroundColor() const { return m_background; }
+    void setBackgroundColor(uint32_t rgb);
+    // Makes the next render redraw the whole stage.
+    void invalidateAll() { m_fullRedraw = true; }
+
+    // Renders in the render phase of each of the runtime's ticks, until detached. The runtime must outlive the
+    // attachment (the destructor detaches).
+    void attach(Runtime& runtime);
+    void detach();
+
+    // The raster cache, for its counters (rasterizations) and capacity.
+    RasterCache& cache() { return m_cache; }
+    const RasterCache& cache() const { return m_cache; }
+
+private:
+    void ensureSurface(const Stage& stage);
+    bool upToDate(const Stage& stage) const;
+    void findDamage(const Stage& stage);
+    void drawDirty();
+
+    cairo_surface_t* m_surface = nullptr;
+    int m_width = 0, m_height = 0;
+    uint32_t m_background = 0xFFFFFF;
+    bool m_fullRedraw = true;
+    std::weak_ptr<const Object> m_lastStage;
+    uint64_t m_lastChangeCount = 0;
+    SceneScanner m_scanner;
+    DamageTracker m_damage;
+    DirtyRegion m_region;
+    RasterCache m_cache;
+    std::vector<Rectangle> m_lastDirty;
+    Runtime* m_runtime = nullptr;
+};
+
+} // namespace rt

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "runtime/display/Filter.h"
+#include "runtime/render/Layer.h"
+
+namespace rt {
+
+// Applies drop-shadow, glow and blur filters to a layer holding a subtree's pixels, giving a new layer (grown by
+// the filter's spread). Shadows and glows blur the layer's alpha (BoxBlur), multiply it by the strength, colour it
+// and put it under the pixels (outer), or inside them over the pixels (inner); knockout leaves only the effect.
+class FilterPainter {
+public:
+    static Layer apply(const Filter& filter, const Layer& input);
+    // How far a filter can draw outside its input, in pixels, on each side.
+    static int spreadX(const Filter& filter);
+    static int spreadY(const Filter& filter);
+
+private:
+    struct Shadow {
+        uint32_t color;
+        double alpha, blurX, blurY, strength, dx, dy;
+        bool inner, knockout, hideObject;
+    };
+    static Layer shadow(const Shadow& s, const Layer& input);
+    static Layer blur(const BlurFilter& f, const Layer& input);
+    // The input's alpha channel, padded by `pad` pixels on each side, as an A8 surface (the caller destroys it).
+    static cairo_surface_t* alphaMask(const Layer& input, int padX, int padY);
+    static void strengthen(cairo_surface_t* mask, double strength, bool invert);
+};
+
+} // namespace rt

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "runtime/geom/ColorTransform.h"
+#include "runtime/geom/Matrix.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace rt {
+
+class BitmapData;
+class DisplayObject;
+class Object;
+struct RenderNode;
+
+// Rasters of display objects' own content, reused across frames.
+//
+// Vector content (shapes, sprite drawings, SVG, text) is rasterized once per content version, linear transform
+// (the 2×2 part of the concatenated matrix) and colour transform, and blitted wherever the object moves: a move is
+// a translation, which needs no new raster. Any other change of the linear part (scale, rotation) rasterizes
+// again, which is cheaper and sharper than resampling.
+//
+// Placement: a raster is drawn at the sub-pixel phase of the position it was made for. When the object later
+// stands at a position whose phase differs by at most kSnap pixels from it, the raster is blitted at whole pixels
+// (an exact copy); otherwise it is painted at the fractional offset with bilinear filtering, which costs a little
+// more and softens edges by under a pixel while the object moves — the price of not re-rasterizing every moving
+// frame.
+//
+// Content whose raster was remade in two renders running is drawn directly instead of being cached, until it
+// holds still; so is content whose raster would be huge.
+//
+// Lifetime: entries hold their object weakly and are dropped when the object is gone (checked every frame); the
+// total size is capped, least recently used first out.
+class RasterCache {
+public:
+    static constexpr double kSnap = 0.05;
+    static constexpr size_t kDefaultCapacity = 64u << 20;
+    static constexpr double kMaxRasterPixels = 4096.0 * 2048.0;
+
+    // A raster and where to paint it in stage coordinates (whole pixels when snapped).
+    struct Placement {
+        cairo_surface_t* surface;
+        double x, y;
+    };
+
+    explicit RasterCache(size_t capacityBytes = kDefaultCapacity) : m_capacity(capacityBytes) {}
+    ~RasterCache();
+    RasterCache(const RasterCache&) = delete;
+    RasterCache& operator=(const RasterCache&) = delete;
+
+    // Starts a render: drops entries of objects that are gone and trims to the capacity.
+    void beginFrame();
+    // The raster of a vector node for its current matrix, made when needed; none when the node is to be drawn
+    // directly. The surface stays valid until the next call on the cache.
+    std::optional<Placement> vectorRaster(const RenderNode& node);
+    // A copy of a bitmap with the node's colour transform applied, drawn like the bitmap itself.
+    cairo_surface_t* tintedBitmap(const RenderNode& node, const BitmapData& data);
+
+    // How many rasters (vector or tinted) have been made since the cache was created.
+    uint64_t rasterizations() const { return m_rasterizations; }
+    size_t bytes() const { return m_bytes; }
+    size_t entries() const { return m_entries.size(); }
+    size_t capacity() const { return m_capacity; }
+    void setCapacity(size_t bytes);
+    void clear();
+
+private:
+    struct Key {
+        uint64_t version = 0;
+        const void* source = nullptr;
+        uint64_t sourceVersion = 0;
+        double a = 1, b = 0, c = 0, d = 1;
+        ColorTransform color;
+        bool operator==(const Key&) const = default;
+    };
+    struct Entry {
+        std::weak_ptr<const Object> ref;
+        Key key;
+        cairo_surface_t* surface = nullptr;
+        int originX = 0, originY = 0;
+        double phaseX = 0, phaseY = 0;
+        size_t bytes = 0;
+        // For telling content that changes every render from content that holds still.
+        Key lastSeen;
+        uint64_t lastSeenFrame = 0;
+        int changeStreak = 0;
+        uint64_t usedFrame = 0;
+        std::list<const DisplayObject*>::iterator lru;
+    };
+
+    Entry& entryFor(const DisplayObject* object);
+    bool noteKey(Entry& entry, const Key& key);
+    void store(Entry& entry, cairo_surface_t* surface);
+    void dropSurface(Entry& entry);
+    void evict(bool keepThisFrame);
+    void touch(Entry& entry);
+
+    std::unordered_map<const DisplayObject*, Entry> m_entries;
+    std::list<const DisplayObject*> m_lru; // most recently used first
+    size_t m_capacity;
+    size_t m_bytes = 0;
+    uint64_t m_frame = 0;
+    uint64_t m_rasterizations = 0;
+};
+
+} // namespace rt

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "runtime/geom/Rectangle.h"
+#include "runtime/render/RenderNode.h"
+
+#include <cairo.h>
+
+#include <vector>
+
+namespace rt {
+
+class RasterCache;
+class SceneScanner;
+
+// The second half of a render: draws a scanned frame's nodes that touch an area of the stage.
+//
+// Vector content comes from the raster cache (blitted), bitmaps are painted directly with their smoothing.
+// Opacity is pushed down to the one drawing of a subtree when it has only one; a subtree with several drawings
+// and an opacity below 1, a blend mode or "layer" is composited as a group. Colour transforms reach each drawing
+// already concatenated (the cache keeps tinted rasters). Scroll rectangles clip; masks are drawn as a group that
+// masks the content's group; filters render their subtree into a layer around the area being drawn (plus the
+// filters' reach) and paint the filtered layer. "erase" needs something to erase from: it does nothing when
+// drawn straight onto the stage.
+class SceneDrawer {
+public:
+    SceneDrawer(const SceneScanner& scene, RasterCache& cache) : m_scene(scene), m_cache(cache) {}
+
+    // Draws on `cr` (user space = stage coordinates, clip already limited to `area`) every node touching `area`.
+    void draw(cairo_t* cr, const Rectangle& area);
+
+private:
+    struct Paint {
+        double alpha;
+        cairo_operator_t op;
+    };
+    using List = std::vector<RenderNode>;
+
+    int drawNode(cairo_t* cr, const List& list, int index, Paint paint);
+    void drawPlain(cairo_t* cr, const List& list, int index, Paint paint);
+    void drawBody(cairo_t* cr, const List& list, int index, Paint paint);
+    void drawMasked(cairo_t* cr, const List& list, int index, Paint paint);
+    void drawFiltered(cairo_t* cr, const List& list, int index, Paint paint);
+    void drawOwn(cairo_t* cr, const RenderNode& node, Paint paint);
+    void drawBitmap(cairo_t* cr, const RenderNode& node, Paint paint);
+    void drawDirect(cairo_t* cr, const RenderNode& node, Paint paint);
+    static void paintSource(cairo_t* cr, Paint paint);
+
+    const SceneScanner& m_scene;
+    RasterCache& m_cache;
+    Rectangle m_cull;
+    int m_groupDepth = 0;
+    // The node whose filter layer is being drawn: its own opacity and blend apply to the filtered result.
+    const RenderNode* m_filtering = nullptr;
+};
+
+} // namespace rt

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "runtime/geom/Rectangle.h"
+#include "runtime/render/RenderNode.h"
+#include "runtime/render/Signature.h"
+
+#include <deque>
+#include <unordered_set>
+#include <vector>
+
+namespace rt {
+
+class DamageTracker;
+class DisplayObject;
+class Stage;
+
+// The first half of a render: walks the display list once and turns it into a flat list of RenderNodes (what is
+// drawn, where, with which effects) while reporting each drawn unit's signature and bounds to a DamageTracker.
+//
+// Skipped: invisible subtrees, fully transparent ones, subtrees clipped away, and objects used as masks (a mask
+// is drawn only as the clip of the object it masks, from its own node list). A drawn unit is an object's own
+// content, or a whole filtered subtree (its blur depends on everything in it). A unit's signature covers its
+// content version, concatenated matrix and colour, and the effects, clips and masks of all its ancestors.
+class SceneScanner {
+public:
+    // How far outside its transformed bounds antialiasing and sub-pixel placement may touch, in pixels.
+    static constexpr double kAntialiasMargin = 2;
+
+    void scan(const Stage& stage, DamageTracker& damage);
+    // The frame's nodes in drawing order (the stage first).
+    const std::vector<RenderNode>& nodes() const { return m_nodes; }
+    // The node list of a mask (RenderNode::maskList).
+    const std::vector<RenderNode>& maskNodes(int list) const { return m_maskLists[size_t(list)]; }
+
+private:
+    // What a subtree inherits from its ancestors.
+    struct Context {
+        Matrix matrix;
+        ColorTransform color;
+        Rectangle clip;
+        uint64_t hash = 0;
+        bool inMask = false;
+    };
+    struct MaskScan {
+        int list = -1;
+        uint64_t hash = 0;
+        Rectangle bounds;
+    };
+    enum class Root { Normal, Mask };
+
+    bool scanObject(const DisplayObject& object, const Context& parent, std::vector<RenderNode>& list, Root root);
+    bool applyScrollRect(const DisplayObject& object, RenderNode& node, Context& here);
+    void scanOwnContent(const DisplayObject& object, RenderNode& node, const Context& here);
+    void scanChildren(const DisplayObject& object, const Context& here, std::vector<RenderNode>& list);
+    void finishFiltered(const DisplayObject& object, RenderNode& node, const Context& parent);
+    MaskScan scanMask(const DisplayObject& mask);
+    void collectMasks(const DisplayObject& object);
+    void emitUnit(const DisplayObject& object, uint64_t signature, const Rectangle& bounds);
+
+    DamageTracker* m_damage = nullptr;
+    Rectangle m_stageRect;
+    std::unordered_set<const DisplayObject*> m_masks;
+    std::vector<RenderNode> m_nodes;
+    std::deque<std::vector<RenderNode>> m_maskLists; // deque: lists keep their place while new ones are added
+    size_t m_maskCount = 0;
+    // Open filtered subtrees and masks, each gathering the signatures of the units inside it.
+    std::vector<Signature> m_gathering;
+};
+
+} // namespace rt

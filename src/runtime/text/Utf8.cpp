@@ -1,0 +1,39 @@
+#include "runtime/text/Utf8.h"
+
+#include <glib.h>
+
+namespace rt::utf8 {
+
+std::string sanitize(std::string_view text) {
+    if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return std::string(text);
+    gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+    std::string result(valid);
+    g_free(valid);
+    return result;
+}
+
+std::vector<int> codePointOffsets(std::string_view text) {
+    std::vector<int> offsets;
+    offsets.reserve(text.size() + 1);
+    for (size_t i = 0; i < text.size(); ++i) {
+        // Continuation bytes (10xxxxxx) never start a code point.
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) offsets.push_back(static_cast<int>(i));
+    }
+    offsets.push_back(static_cast<int>(text.size()));
+    return offsets;
+}
+
+std::string encode(char32_t codePoint) {
+    char buffer[6];
+    int n = g_unichar_to_utf8(static_cast<gunichar>(codePoint), buffer);
+    return std::string(buffer, static_cast<size_t>(n));
+}
+
+std::string_view truncate(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
+} // namespace rt::utf8

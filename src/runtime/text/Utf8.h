@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt::utf8 {
+
+// Text is UTF-8 throughout, but indices the game counts are code points; these helpers map between the two.
+
+// The text with every invalid byte sequence replaced by U+FFFD, so that Pango and GLib accept it.
+std::string sanitize(std::string_view text);
+// Byte offset of every code point of valid UTF-8 text, followed by the text's byte length.
+std::vector<int> codePointOffsets(std::string_view text);
+// The UTF-8 encoding of one code point.
+std::string encode(char32_t codePoint);
+// The longest prefix of `text` not longer than `maxBytes` that does not cut a code point in two.
+std::string_view truncate(std::string_view text, size_t maxBytes);
+
+} // namespace rt::utf8

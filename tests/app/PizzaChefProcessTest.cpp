@@ -1,0 +1,110 @@
+// Runs the built desktop runner as a process: its exit codes, the headless screenshot, and a window run whose last
+// frame must match the headless one.
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels; // ARGB
+};
+
+Picture readPng(const fs::path& file) {
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create_from_png(file.c_str()), &cairo_surface_destroy);
+    Picture picture;
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return picture;
+    picture.width = cairo_image_surface_get_width(surface.get());
+    picture.height = cairo_image_surface_get_height(surface.get());
+    int stride = cairo_image_surface_get_stride(surface.get());
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    for (int y = 0; y < picture.height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        picture.pixels.insert(picture.pixels.end(), row, row + picture.width);
+    }
+    return picture;
+}
+
+// Mean absolute difference per colour channel, 0..255.
+double meanDifference(const Picture& a, const Picture& b) {
+    double sum = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i)
+        for (int shift = 0; shift < 24; shift += 8)
+            sum += std::abs(int((a.pixels[i] >> shift) & 0xFF) - int((b.pixels[i] >> shift) & 0xFF));
+    return sum / (3.0 * a.pixels.size());
+}
+
+struct PizzaChefProcess : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("pizza-chef-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs the program with the arguments (and environment assignments before it); gives its exit code. Its output
+    // goes to a log in the test's folder, shown when a check fails.
+    int run(const std::string& args, const std::string& environment = "") {
+        std::string command = environment + " '" PIZZA_CHEF_BINARY "' " + args + " >'" + (dir / "log").string() +
+                              "' 2>&1";
+        int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string log() const {
+        std::ifstream in(dir / "log");
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    std::string path(const char* name) const { return "'" + (dir / name).string() + "'"; }
+};
+
+TEST_F(PizzaChefProcess, HeadlessRunWritesTheStageAsPng) {
+    ASSERT_EQ(run("--headless --frames 30 --screenshot " + path("out.png") + " --storage " + path("storage")), 0)
+        << log();
+    Picture picture = readPng(dir / "out.png");
+    EXPECT_EQ(picture.width, 1024);
+    EXPECT_EQ(picture.height, 680);
+    std::set<uint32_t> colours(picture.pixels.begin(), picture.pixels.end());
+    EXPECT_GT(colours.size(), 16u) << "the frame is (nearly) a single colour";
+}
+
+TEST_F(PizzaChefProcess, ExitCodesTellHelpBadFlagsAndMissingArt) {
+    EXPECT_EQ(run("--help"), 0);
+    EXPECT_NE(log().find("--screenshot"), std::string::npos);
+    EXPECT_EQ(run("--headless --frames 1 --bogus"), 2);
+    EXPECT_NE(log().find("unknown flag --bogus"), std::string::npos);
+    EXPECT_EQ(run("--headless --frames 1 --assets " + path("nowhere")), 1);
+
+    // A library whose root symbol does not exist.
+    fs::create_directories(dir / "art");
+    std::ofstream(dir / "art" / "library.json") << R"({"format": 1, "root": "Missing", "symbols": []})";
+    EXPECT_EQ(run("--headless --frames 1 --assets " + path("art")), 1);
+    EXPECT_NE(log().find("Missing"), std::string::npos) << log();
+}
+
+// Under the test script's virtual X server when there is one, else on SDL's offscreen video driver.
+TEST_F(PizzaChefProcess, WindowRunShowsTheSameFramesAsHeadless) {
+    bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    std::string environment = std::string("SDL_AUDIODRIVER=dummy") + (display ? "" : " SDL_VIDEODRIVER=offscreen");
+    ASSERT_EQ(run("--frames 60 --screenshot " + path("window.png"), environment), 0) << log();
+    ASSERT_EQ(run("--headless --frames 60 --screenshot " + path("headless.png")), 0) << log();
+    Picture window = readPng(dir / "window.png"), headless = readPng(dir / "headless.png");
+    ASSERT_EQ(window.width, 1024);
+    ASSERT_EQ(window.height, 680);
+    ASSERT_EQ(window.pixels.size(), headless.pixels.size());
+    EXPECT_LT(meanDifference(window, headless), 2.0);
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#include "RunnerOptions.h"
+
+#include <gtest/gtest.h>
+
+using pizza::RunnerOptions;
+using Outcome = RunnerOptions::Parsed::Outcome;
+using Mode = RunnerOptions::Mode;
+
+namespace {
+
+RunnerOptions::Parsed parse(std::vector<std::string> args) { return RunnerOptions::parse(args); }
+
+TEST(RunnerOptions, ReadsEveryFlag) {
+    auto parsed = parse({"--headless", "--frames", "30", "--screenshot", "out.png", "--trace", "--mute", "--storage",
+                         "/tmp/s", "--services", "http://127.0.0.1:8080/", "--assets", "/tmp/a"});
+    ASSERT_EQ(parsed.outcome, Outcome::Run) << parsed.error;
+    const RunnerOptions& o = parsed.options;
+    EXPECT_EQ(o.mode, Mode::Headless);
+    EXPECT_EQ(o.frames, 30u);
+    EXPECT_EQ(o.screenshot, "out.png");
+    EXPECT_TRUE(o.trace);
+    EXPECT_TRUE(o.mute);
+    EXPECT_EQ(o.storage, "/tmp/s");
+    EXPECT_EQ(o.services, "http://127.0.0.1:8080/");
+    EXPECT_EQ(o.assets, "/tmp/a");
+}
+
+TEST(RunnerOptions, ChoosesTheMode) {
+    struct Case {
+        std::vector<std::string> args;
+        Mode mode;
+    } cases[] = {
+        {{}, Mode::Window},
+        {{"--frames", "60", "--screenshot", "w.png"}, Mode::Window},
+        {{"--headless", "--frames", "1"}, Mode::Headless},
+        {{"--realtime"}, Mode::Realtime},
+        {{"--headless", "--realtime"}, Mode::Realtime},
+    };
+    for (auto& c : cases) {
+        auto parsed = parse(c.args);
+        ASSERT_EQ(parsed.outcome, Outcome::Run) << parsed.error;
+        EXPECT_EQ(parsed.options.mode, c.mode) << testing::PrintToString(c.args);
+    }
+    RunnerOptions plain = parse({}).options;
+    EXPECT_FALSE(plain.frames || plain.screenshot || plain.storage || plain.services || plain.assets);
+    EXPECT_FALSE(plain.trace || plain.mute);
+}
+
+TEST(RunnerOptions, HelpWinsOverEverythingBeforeIt) {
+    EXPECT_EQ(parse({"--help"}).outcome, Outcome::Help);
+    EXPECT_EQ(parse({"--trace", "-h", "--bogus"}).outcome, Outcome::Help);
+    std::string usage = RunnerOptions::usage();
+    for (const char* flag : {"--headless", "--realtime", "--frames", "--screenshot", "--trace", "--mute", "--storage",
+                             "--services", "--assets", "--help"})
+        EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+}
+
+TEST(RunnerOptions, RefusesMalformedCommandLines) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* reasonMentions;
+    } cases[] = {
+        {{"--bogus"}, "unknown flag --bogus"},
+        {{"-x"}, "unknown flag -x"},
+        {{"stray"}, "unexpected 'stray'"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "0"}, "above 0"},
+        {{"--frames", "-3"}, "above 0"},
+        {{"--frames", "12x"}, "above 0"},
+        {{"--frames", "99999999999999999999999"}, "above 0"},
+        {{"--headless"}, "--headless needs --frames"},
+        {{"--services", "http://127.0.0.1:8080"}, "ending in '/'"},
+        {{"--services", "ftp://host/"}, "--services"},
+        {{"--storage", ""}, "--storage needs a non-empty value"},
+        {{"--trace", "--trace"}, "--trace given twice"},
+        {{"--frames", "1", "--frames", "2"}, "--frames given twice"},
+        {{"--frames=30"}, "unknown flag --frames=30"},
+    };
+    for (auto& c : cases) {
+        auto parsed = parse(c.args);
+        EXPECT_EQ(parsed.outcome, Outcome::Error) << testing::PrintToString(c.args);
+        EXPECT_NE(parsed.error.find(c.reasonMentions), std::string::npos)
+            << testing::PrintToString(c.args) << " gave: " << parsed.error;
+    }
+}
+
+} // namespace
