@@ -43,8 +43,8 @@ public:
     // Width and height of the bounds in the parent's space; setting them changes the scale.
     double width() const;
     double height() const;
-    void setWidth(double w);
-    void setHeight(double h);
+    virtual void setWidth(double w);
+    virtual void setHeight(double h);
     // The full local-to-parent transform; setting it decomposes into x, y, scale, rotation and skew.
     Matrix matrix() const;
     void setMatrix(const Matrix& m);

@@ -120,7 +120,11 @@ void MovieClip::applyFrame(int frame) {
         if (existing != m_timelineChildren.end()) {
             auto object = existing->second.object.lock();
             // A child that code removed stays away until a new span of its placement begins.
-            if (!object || object->parent() != this || object->transformSetByCode()) continue;
+            if (!object || object->parent() != this) continue;
+            // Visibility is written only where a keyframe changes it, so code may hide a timeline child.
+            const Placement* before = m_timeline->placementOf(p->id, frame - 1);
+            if (before && before->visible != p->visible) object->setVisible(p->visible);
+            if (object->transformSetByCode()) continue;
             object->applyTimelineMatrix(p->matrix);
             object->applyTimelineColor(p->colorTransform, p->alpha);
             if (object->filters() != p->filters) object->setFilters(p->filters);

@@ -133,6 +133,14 @@ void TextField::setBoxHeight(double h) {
     contentChanged();
 }
 
+void TextField::setWidth(double w) {
+    if (scaleX() != 0) setBoxWidth(w / std::fabs(scaleX()));
+}
+
+void TextField::setHeight(double h) {
+    if (scaleY() != 0) setBoxHeight(h / std::fabs(scaleY()));
+}
+
 void TextField::setAutoSize(AutoSize mode) {
     m_autoSize = mode;
     contentChanged();
@@ -383,10 +391,7 @@ bool TextField::setTextProperty(const std::string& name, const Value& value) {
 }
 
 bool TextField::setBoxProperty(const std::string& name, const Value& value) {
-    // Width and height resize the box (so that the scaled bounds read back as set), never the scale.
-    if (name == "width" && scaleX() != 0) setBoxWidth(value.toNumber() / std::fabs(scaleX()));
-    else if (name == "height" && scaleY() != 0) setBoxHeight(value.toNumber() / std::fabs(scaleY()));
-    else if (name == "wordWrap") setWordWrap(value.toBool());
+    if (name == "wordWrap") setWordWrap(value.toBool());
     else if (name == "multiline") setMultiline(value.toBool());
     else if (name == "autoSize") setAutoSize(autoSizeFromName(value.toText()).value_or(AutoSize::None));
     else if (name == "border") setBorder(value.toBool());

@@ -62,11 +62,14 @@ public:
     // Styles for markup set afterwards, and "a:hover" for links under the pointer.
     void setStyleSheet(std::shared_ptr<StyleSheet> sheet);
 
-    // --- the box (separate from scaling: width()/height() of DisplayObject are the scaled bounds) ---
+    // --- the box, in the field's own units (width() and height() are the box as scaled into the parent) ---
     double boxWidth() const { return m_boxWidth; }
     double boxHeight() const { return m_boxHeight; }
     void setBoxWidth(double w);
     void setBoxHeight(double h);
+    // Resize the box, not the scale, so that width() and height() read back what was set.
+    void setWidth(double w) override;
+    void setHeight(double h) override;
     AutoSize autoSize() const { return m_autoSize; }
     void setAutoSize(AutoSize mode);
     bool wordWrap() const { return m_wordWrap; }
@@ -127,7 +130,7 @@ public:
     bool hasOwnContent() const override { return !m_content.empty() || m_border || m_background; }
     // Adds text, htmlText, textColor, textWidth, textHeight, numLines, length, wordWrap, multiline, selectable,
     // autoSize, border, borderColor, background, backgroundColor, embedFonts, maxChars, scrollV, maxScrollV,
-    // bottomScrollV, type, condenseWhite, defaultTextFormat, styleSheet; width and height set the box.
+    // bottomScrollV, type, condenseWhite, defaultTextFormat, styleSheet (width and height set the box).
     std::optional<Value> getProperty(const std::string& name) const override;
     bool setProperty(const std::string& name, const Value& value) override;
     std::string typeName() const override;

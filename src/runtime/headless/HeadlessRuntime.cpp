@@ -25,10 +25,7 @@ HeadlessRuntime::HeadlessRuntime() : HeadlessRuntime(Options{}) {}
 HeadlessRuntime::HeadlessRuntime(Options options) : HeadlessRuntime(options, std::make_unique<VirtualClock>()) {}
 
 HeadlessRuntime::HeadlessRuntime(Options options, std::unique_ptr<VirtualClock> clock)
-    : Runtime(runtimeOptions(options, [&] {
-          m_clock = clock.get();
-          return std::move(clock);
-      }())) {}
+    : Runtime(runtimeOptions(options, std::move(clock))), m_clock(static_cast<VirtualClock*>(&Runtime::clock())) {}
 
 void HeadlessRuntime::advanceTime(double ms) {
     m_clock->advance(ms);

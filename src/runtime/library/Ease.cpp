@@ -1,25 +1,20 @@
 #include "runtime/library/Ease.h"
 
+#include "runtime/time/Easing.h"
+
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <utility>
 
 namespace rt {
 
 namespace {
 
-constexpr std::pair<const char*, Ease::Curve> kNames[] = {
-    {"quadIn", Ease::Curve::QuadIn},       {"quadOut", Ease::Curve::QuadOut},
-    {"quadInOut", Ease::Curve::QuadInOut}, {"cubicIn", Ease::Curve::CubicIn},
-    {"cubicOut", Ease::Curve::CubicOut},   {"cubicInOut", Ease::Curve::CubicInOut},
-    {"sineIn", Ease::Curve::SineIn},       {"sineOut", Ease::Curve::SineOut},
-    {"sineInOut", Ease::Curve::SineInOut}, {"backIn", Ease::Curve::BackIn},
-    {"backOut", Ease::Curve::BackOut},
+constexpr std::pair<const char*, double (*)(double)> kNames[] = {
+    {"quadIn", Easing::quadIn},       {"quadOut", Easing::quadOut},     {"quadInOut", Easing::quadInOut},
+    {"cubicIn", Easing::cubicIn},     {"cubicOut", Easing::cubicOut},   {"cubicInOut", Easing::cubicInOut},
+    {"sineIn", Easing::sineIn},       {"sineOut", Easing::sineOut},     {"sineInOut", Easing::sineInOut},
+    {"backIn", Easing::backIn},       {"backOut", Easing::backOut},
 };
-
-// The overshoot of the back curves (about 10 %), the customary value.
-constexpr double kBack = 1.70158;
 
 } // namespace
 
@@ -29,7 +24,7 @@ Ease Ease::amount(double percent) {
     return e;
 }
 
-Ease Ease::named(Curve curve) {
+Ease Ease::named(double (*curve)(double)) {
     Ease e;
     e.m_curve = curve;
     return e;
@@ -48,25 +43,8 @@ Ease Ease::parse(const nlohmann::json& value, const ArtContext& ctx) {
 }
 
 double Ease::apply(double t) const {
-    using std::numbers::pi;
-    switch (m_curve) {
-    case Curve::Amount: return t + m_amount * t * (1 - t); // a quadratic blend: -1 is quadIn, 1 is quadOut
-    case Curve::QuadIn: return t * t;
-    case Curve::QuadOut: return t * (2 - t);
-    case Curve::QuadInOut: return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-    case Curve::CubicIn: return t * t * t;
-    case Curve::CubicOut: return 1 - std::pow(1 - t, 3);
-    case Curve::CubicInOut: return t < 0.5 ? 4 * t * t * t : 1 - 4 * std::pow(1 - t, 3);
-    case Curve::SineIn: return 1 - std::cos(t * pi / 2);
-    case Curve::SineOut: return std::sin(t * pi / 2);
-    case Curve::SineInOut: return (1 - std::cos(t * pi)) / 2;
-    case Curve::BackIn: return t * t * ((kBack + 1) * t - kBack);
-    case Curve::BackOut: {
-        double u = t - 1;
-        return u * u * ((kBack + 1) * u + kBack) + 1;
-    }
-    }
-    return t;
+    if (m_curve) return m_curve(t);
+    return t + m_amount * t * (1 - t); // a quadratic blend: -1 is quadIn, 1 is quadOut
 }
 
 } // namespace rt

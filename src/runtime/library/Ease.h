@@ -11,12 +11,10 @@ namespace rt {
 // sineIn, sineOut, sineInOut, backIn, backOut).
 class Ease {
 public:
-    enum class Curve { Amount, QuadIn, QuadOut, QuadInOut, CubicIn, CubicOut, CubicInOut, SineIn, SineOut, SineInOut,
-                       BackIn, BackOut };
-
     Ease() = default;
     static Ease amount(double percent);
-    static Ease named(Curve curve);
+    // A named curve of rt::Easing.
+    static Ease named(double (*curve)(double));
     // Reads the art's ease value: a number or a name; anything else fails naming the symbol.
     static Ease parse(const nlohmann::json& value, const ArtContext& ctx);
 
@@ -24,8 +22,8 @@ public:
     double apply(double t) const;
 
 private:
-    Curve m_curve = Curve::Amount;
-    double m_amount = 0; // -1..1
+    double (*m_curve)(double) = nullptr; // null: the amount blend
+    double m_amount = 0;                 // -1..1
 };
 
 } // namespace rt
