@@ -31,7 +31,9 @@ std::shared_ptr<AudioBackend> silentInstead(const std::string& why) {
     return std::make_shared<VirtualAudio>();
 }
 
-int bytesPerSample(Uint16 format) { return SDL_AUDIO_BITSIZE(format) / 8; }
+int bytesPerSample(Uint16 format) {
+    return SDL_AUDIO_BITSIZE(format) / 8;
+}
 
 } // namespace
 
@@ -67,13 +69,16 @@ SdlAudio::~SdlAudio() {
     Mix_HaltChannel(-1);
     for (auto& slot : m_slots)
         if (slot.tail) Mix_FreeChunk(slot.tail);
-    for (auto& [id, chunk] : m_chunks) Mix_FreeChunk(chunk);
+    for (auto& [id, chunk] : m_chunks)
+        Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-double SdlAudio::now() const { return m_runtime.getTimer(); }
+double SdlAudio::now() const {
+    return m_runtime.getTimer();
+}
 
 double SdlAudio::lengthMs(const Mix_Chunk& chunk) const {
     return double(chunk.alen / m_frameBytes) * 1000.0 / m_rate;
@@ -188,7 +193,8 @@ double SdlAudio::position(ChannelId id) const {
 }
 
 void SdlAudio::pump() {
-    for (int deviceChannel : m_notices.takeAll()) handleNotice(deviceChannel);
+    for (int deviceChannel : m_notices.takeAll())
+        handleNotice(deviceChannel);
 }
 
 void SdlAudio::handleNotice(int deviceChannel) {

@@ -16,6 +16,7 @@ public:
     SoundBuffer(const SoundBuffer&) = delete;
     SoundBuffer& operator=(const SoundBuffer&) = delete;
 
+    // The back end's name for the decoded sound, and the length of one pass.
     AudioBackend::SoundId id() const { return m_loaded.id; }
     double lengthMs() const { return m_loaded.lengthMs; }
     // True while the back end that decoded it is the given one.

@@ -16,6 +16,7 @@ class SoundMixer;
 // mixer's stopAll) sends nothing.
 class SoundChannel : public EventDispatcher {
 public:
+    // Made by the mixer for Sound::play.
     SoundChannel(std::weak_ptr<SoundMixer> mixer, AudioBackend::ChannelId id, std::shared_ptr<SoundBuffer> buffer,
                  SoundTransform transform);
 
@@ -26,7 +27,9 @@ public:
     // The channel's own volume and pan (the mixer's global transform applies on top).
     const SoundTransform& soundTransform() const { return m_transform; }
     void setSoundTransform(const SoundTransform& transform);
+    // False once it has ended or been stopped.
     bool playing() const { return m_playing; }
+    // The back end's name for this playback.
     AudioBackend::ChannelId id() const { return m_id; }
 
     std::string typeName() const override { return "SoundChannel"; }

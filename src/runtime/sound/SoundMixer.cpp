@@ -54,13 +54,18 @@ void SoundMixer::stopAll() {
     }
 }
 
-void SoundMixer::pauseAll() { m_backend->pauseAll(); }
+void SoundMixer::pauseAll() {
+    m_backend->pauseAll();
+}
 
-void SoundMixer::resumeAll() { m_backend->resumeAll(); }
+void SoundMixer::resumeAll() {
+    m_backend->resumeAll();
+}
 
 void SoundMixer::setSoundTransform(const SoundTransform& transform) {
     m_transform = transform;
-    for (auto& [id, channel] : m_playing) applyTransform(*channel);
+    for (auto& [id, channel] : m_playing)
+        applyTransform(*channel);
 }
 
 SoundTransform SoundMixer::combined(const SoundTransform& own) const {
@@ -108,7 +113,9 @@ void SoundMixer::applyTransform(const SoundChannel& channel) {
     m_backend->setPan(channel.id(), heard.pan);
 }
 
-double SoundMixer::position(const SoundChannel& channel) const { return m_backend->position(channel.id()); }
+double SoundMixer::position(const SoundChannel& channel) const {
+    return m_backend->position(channel.id());
+}
 
 void SoundMixer::channelFinished(uint64_t generation, AudioBackend::ChannelId id) {
     if (generation != m_generation) return;

@@ -30,6 +30,7 @@ public:
 
     // Moves to another back end: every channel is stopped (no completion) and sounds decode again on next play.
     void setBackend(std::shared_ptr<AudioBackend> backend);
+    // The back end in use (a VirtualAudio until the runner sets one).
     AudioBackend& backend() const { return *m_backend; }
 
     // Stops every playing channel; none of them sends SOUND_COMPLETE.
@@ -40,6 +41,7 @@ public:
     // The volume and pan applied on top of every channel's own (volume 0 mutes all).
     const SoundTransform& soundTransform() const { return m_transform; }
     void setSoundTransform(const SoundTransform& transform);
+    // Channels playing now (paused ones included).
     size_t playingCount() const { return m_playing.size(); }
 
     // --- for Sound and SoundChannel ---

@@ -19,10 +19,13 @@ VirtualAudio::VirtualAudio(int channelCount) : m_runtime(currentRuntime()), m_ch
 
 VirtualAudio::~VirtualAudio() {
     // The pending completions call back into this object; the timer queue outlives it.
-    for (auto& [id, channel] : m_channels) m_runtime.timers().cancel(channel.completion);
+    for (auto& [id, channel] : m_channels)
+        m_runtime.timers().cancel(channel.completion);
 }
 
-double VirtualAudio::now() const { return m_runtime.getTimer(); }
+double VirtualAudio::now() const {
+    return m_runtime.getTimer();
+}
 
 std::optional<AudioBackend::LoadedSound> VirtualAudio::load(std::span<const uint8_t> bytes) {
     auto length = SoundFormat::lengthMs(bytes);
@@ -36,7 +39,9 @@ AudioBackend::LoadedSound VirtualAudio::loadWithLength(double lengthMs) {
     return {id, lengthMs};
 }
 
-void VirtualAudio::unload(SoundId sound) { m_lengths.erase(sound); }
+void VirtualAudio::unload(SoundId sound) {
+    m_lengths.erase(sound);
+}
 
 std::optional<AudioBackend::ChannelId> VirtualAudio::play(const PlayRequest& request) {
     auto length = m_lengths.find(request.sound);
@@ -51,7 +56,8 @@ std::optional<AudioBackend::ChannelId> VirtualAudio::play(const PlayRequest& req
 }
 
 void VirtualAudio::scheduleCompletion(ChannelId id, Channel& channel) {
-    channel.completion = m_runtime.timers().schedule(now() + channel.span.remainingMs(now()), [this, id] { finish(id); });
+    channel.completion =
+        m_runtime.timers().schedule(now() + channel.span.remainingMs(now()), [this, id] { finish(id); });
 }
 
 void VirtualAudio::finish(ChannelId id) {

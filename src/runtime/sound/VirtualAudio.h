@@ -38,6 +38,7 @@ public:
     // What a playing channel was last given, for tests of the layers above; none for unknown ids.
     std::optional<double> volume(ChannelId channel) const;
     std::optional<double> pan(ChannelId channel) const;
+    // Channels playing (or paused) and sounds loaded now.
     int playingCount() const { return int(m_channels.size()); }
     size_t loadedCount() const { return m_lengths.size(); }
 

@@ -52,11 +52,11 @@ TEST_F(SdlAudioTest, ChannelsRunOutAndAStopFreesOneAtOnceWithoutReport) {
     ASSERT_NE(dynamic_cast<SdlAudio*>(audio.get()), nullptr);
     std::vector<AudioBackend::ChannelId> finished;
     audio->setFinishedHandler([&](AudioBackend::ChannelId id) { finished.push_back(id); });
-    auto sound = audio->load(test::makeWav(60000));
+    auto sound = audio->load(test::makeWav(3000));
     ASSERT_TRUE(sound);
     std::vector<AudioBackend::ChannelId> channels;
     for (int i = 0; i < SdlAudio::kChannels; ++i) {
-        auto id = audio->play({sound->id, 1000.0 * i, 1});
+        auto id = audio->play({sound->id, 50.0 * i, 1});
         ASSERT_TRUE(id) << i;
         channels.push_back(*id);
     }
@@ -69,7 +69,8 @@ TEST_F(SdlAudioTest, ChannelsRunOutAndAStopFreesOneAtOnceWithoutReport) {
     audio->pump();
     runtime.advanceTo(10);
     EXPECT_TRUE(finished.empty());
-    for (auto id : channels) audio->stop(id);
+    for (auto id : channels)
+        audio->stop(id);
     audio->stop(*again);
 }
 

@@ -17,7 +17,8 @@ TEST(FinishedChannelQueueTest, NoticesFromOtherThreadsArriveWholeAndInOrder) {
         std::vector<std::jthread> devices;
         for (int t = 0; t < kThreads; ++t)
             devices.emplace_back([&queue, t] {
-                for (int i = 0; i < kEach; ++i) queue.push(t * kEach + i);
+                for (int i = 0; i < kEach; ++i)
+                    queue.push(t * kEach + i);
             });
         // Take while the others push, as the runtime does between ticks.
         for (int i = 0; i < 50; ++i) {

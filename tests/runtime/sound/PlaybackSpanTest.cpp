@@ -28,7 +28,8 @@ TEST(PlaybackSpanTest, DurationAndPositionOverPasses) {
         SCOPED_TRACE(testing::Message() << c.length << "/" << c.start << "/" << c.loops);
         PlaybackSpan span(c.length, c.start, c.loops, 1000);
         EXPECT_DOUBLE_EQ(span.durationMs(), c.duration);
-        for (auto [elapsed, position] : c.positionAt) EXPECT_DOUBLE_EQ(span.position(1000 + elapsed), position);
+        for (auto [elapsed, position] : c.positionAt)
+            EXPECT_DOUBLE_EQ(span.position(1000 + elapsed), position);
     }
 }
 

@@ -21,9 +21,9 @@ std::vector<uint8_t> readFile(const std::filesystem::path& path) {
 // second, the background loop 20-40 s and under 1 MB.
 TEST(SoundAssetsTest, EveryNamedSoundIsShippedAndFitsItsBudget) {
     const std::vector<std::string> effects = {
-        "pop", "camera", "broom", "horseShoe", "glass", "petSound", "loveSound", "flyerSound", "addGoldSound",
-        "fetchFail", "fetchSucess", "mixMusic", "failMusic", "sucessMusic", "doorMusic", "flourSound",
-        "waterSound1", "waterSound2", "cutMusic", "fireCrackle",
+        "pop",        "camera",       "broom",       "horseShoe",   "glass",    "petSound",    "loveSound",
+        "flyerSound", "addGoldSound", "fetchFail",   "fetchSucess", "mixMusic", "failMusic",   "sucessMusic",
+        "doorMusic",  "flourSound",   "waterSound1", "waterSound2", "cutMusic", "fireCrackle",
     };
     const std::filesystem::path folder = std::filesystem::path(PIZZA_SOURCE_DIR) / "assets" / "sounds";
     Runtime runtime;

@@ -25,8 +25,9 @@ protected:
 
     // Counts SOUND_COMPLETE on the channel and records when each arrived.
     void watch(const std::shared_ptr<SoundChannel>& channel, const std::string& label = "done") {
-        channel->addEventListener(Event::SOUND_COMPLETE,
-                                  [this, label](Event&) { log.push_back(label + "@" + std::to_string(int(runtime.getTimer()))); });
+        channel->addEventListener(Event::SOUND_COMPLETE, [this, label](Event&) {
+            log.push_back(label + "@" + std::to_string(int(runtime.getTimer())));
+        });
     }
 
     Runtime runtime;
@@ -65,7 +66,8 @@ TEST_F(SoundChannelTest, CompletesOnceAtTheEndOfTheLastPass) {
 TEST_F(SoundChannelTest, PositionFollowsTheClockAcrossPasses) {
     auto tone = sound(200);
     auto channel = tone->play(20, 3);
-    const std::vector<std::pair<double, double>> expected = {{0, 20}, {100, 120}, {179, 199}, {180, 0}, {290, 110}, {500, 120}};
+    const std::vector<std::pair<double, double>> expected = {{0, 20},  {100, 120}, {179, 199},
+                                                             {180, 0}, {290, 110}, {500, 120}};
     for (auto [at, position] : expected) {
         runtime.advanceTo(at);
         EXPECT_DOUBLE_EQ(channel->position(), position) << "at " << at;
@@ -88,15 +90,18 @@ TEST_F(SoundChannelTest, StopEndsWithoutCompletionAndKeepsPosition) {
 
 TEST_F(SoundChannelTest, StopAllStopsEveryChannelSilently) {
     auto shortTone = sound(100), longTone = sound(5000);
-    std::vector<std::shared_ptr<SoundChannel>> channels = {shortTone->play(), longTone->play(0, 9999), longTone->play(2000)};
-    for (auto& c : channels) watch(c);
+    std::vector<std::shared_ptr<SoundChannel>> channels = {shortTone->play(), longTone->play(0, 9999),
+                                                           longTone->play(2000)};
+    for (auto& c : channels)
+        watch(c);
     runtime.advanceTo(50);
     SoundMixer::current().stopAll();
     EXPECT_EQ(SoundMixer::current().playingCount(), 0u);
     EXPECT_EQ(audio->playingCount(), 0);
     runtime.advanceTo(100000);
     EXPECT_TRUE(log.empty());
-    for (auto& c : channels) EXPECT_FALSE(c->playing());
+    for (auto& c : channels)
+        EXPECT_FALSE(c->playing());
     // The mixer still plays afterwards.
     watch(shortTone->play());
     runtime.advanceTo(100100);
@@ -154,7 +159,8 @@ TEST_F(SoundChannelTest, VolumeAndPanReachTheBackEndWithTheGlobalTransform) {
 
 TEST_F(SoundChannelTest, NoChannelWhenAllAreBusyUntilOneEnds) {
     auto tone = sound(100), loop = sound(1000);
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(loop->play(0, 100));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(loop->play(0, 100));
     auto last = tone->play();
     ASSERT_TRUE(last);
     EXPECT_EQ(tone->play(), nullptr);
@@ -165,7 +171,8 @@ TEST_F(SoundChannelTest, NoChannelWhenAllAreBusyUntilOneEnds) {
 TEST_F(SoundChannelTest, CompletionListenerCanPlayAgain) {
     // The channel's slot is free before its listeners run, so a sound can chain itself even when the mixer is full.
     auto tone = sound(100), loop = sound(1000);
-    for (int i = 0; i < 3; ++i) loop->play(0, 100);
+    for (int i = 0; i < 3; ++i)
+        loop->play(0, 100);
     int plays = 1;
     std::function<void(Event&)> again = [&](Event&) {
         if (plays++ < 3) tone->play()->addEventListener(Event::SOUND_COMPLETE, again);

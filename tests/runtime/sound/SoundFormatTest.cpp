@@ -50,12 +50,13 @@ TEST(SoundFormatTest, MalformedBytesHaveNoLength) {
     auto wav = makeWav(200);
     std::vector<std::vector<uint8_t>> bad = {
         {},
-        std::vector<uint8_t>(wav.begin(), wav.begin() + 20), // header cut inside "fmt "
+        std::vector<uint8_t>(wav.begin(), wav.begin() + 20),  // header cut inside "fmt "
         {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}, // no chunks at all
         std::vector<uint8_t>(64, 0xAB),
     };
     auto noRate = wav;
-    for (int i = 28; i < 32; ++i) noRate[i] = 0; // byte rate 0
+    for (int i = 28; i < 32; ++i)
+        noRate[i] = 0; // byte rate 0
     bad.push_back(noRate);
     auto huge = wav;
     huge[16] = 0xFF, huge[17] = 0xFF, huge[18] = 0xFF, huge[19] = 0x7F; // "fmt " claims 2 GB
@@ -84,7 +85,8 @@ std::string vorbisIdPacket(uint32_t rate) {
     std::string packet = "\x01vorbis";
     packet += std::string(4, '\0'); // version
     packet += '\x01';               // channels
-    for (int i = 0; i < 4; ++i) packet += char(rate >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        packet += char(rate >> (8 * i));
     packet += std::string(13, '\0'); // bitrates, block sizes, framing
     return packet;
 }

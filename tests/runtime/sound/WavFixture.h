@@ -23,10 +23,13 @@ struct WavSpec {
 };
 
 inline void appendLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(uint8_t(value >> (8 * i)));
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(uint8_t(value >> (8 * i)));
 }
 
-inline void appendTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+inline void appendTag(std::vector<uint8_t>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
 
 inline std::vector<uint8_t> makeWav(const WavSpec& spec) {
     int sampleBytes = spec.bits / 8;
@@ -36,8 +39,10 @@ inline std::vector<uint8_t> makeWav(const WavSpec& spec) {
     for (uint32_t f = 0; f < frames; ++f) {
         double s = 0.25 * std::sin(2 * std::numbers::pi * 440.0 * f / spec.rate);
         for (int c = 0; c < spec.channels; ++c) {
-            if (sampleBytes == 1) data.push_back(uint8_t(128 + std::lround(s * 127)));
-            else appendLe(data, uint32_t(int32_t(std::lround(s * 32767))), 2);
+            if (sampleBytes == 1)
+                data.push_back(uint8_t(128 + std::lround(s * 127)));
+            else
+                appendLe(data, uint32_t(int32_t(std::lround(s * 32767))), 2);
         }
     }
     std::vector<uint8_t> out;
@@ -62,10 +67,13 @@ inline std::vector<uint8_t> makeWav(const WavSpec& spec) {
     appendLe(out, uint32_t(data.size()), 4);
     out.insert(out.end(), data.begin(), data.end());
     uint32_t riffSize = uint32_t(out.size() - 8);
-    for (int i = 0; i < 4; ++i) out[4 + i] = uint8_t(riffSize >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        out[4 + i] = uint8_t(riffSize >> (8 * i));
     return out;
 }
 
-inline std::vector<uint8_t> makeWav(double lengthMs) { return makeWav(WavSpec{lengthMs}); }
+inline std::vector<uint8_t> makeWav(double lengthMs) {
+    return makeWav(WavSpec{lengthMs});
+}
 
 } // namespace rt::test
