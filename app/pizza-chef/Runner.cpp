@@ -7,10 +7,8 @@
 #include "runtime/io/Directories.h"
 #include "runtime/io/ServiceEndpoints.h"
 #include "runtime/library/Library.h"
-#include "runtime/native/DeviceInfo.h"
 #include "runtime/render/CairoRenderer.h"
 #include "runtime/sdl/SdlAudio.h"
-#include "runtime/sdl/SdlDevice.h"
 #include "runtime/sdl/SdlInput.h"
 #include "runtime/sdl/SdlLoop.h"
 #include "runtime/sdl/SdlWindow.h"
@@ -30,9 +28,12 @@ Runner::~Runner() = default;
 
 int Runner::run() {
     switch (m_options.mode) {
-    case RunnerOptions::Mode::Headless: return runHeadless();
-    case RunnerOptions::Mode::Realtime: return runRealtime();
-    case RunnerOptions::Mode::Window: break;
+    case RunnerOptions::Mode::Headless:
+        return runHeadless();
+    case RunnerOptions::Mode::Realtime:
+        return runRealtime();
+    case RunnerOptions::Mode::Window:
+        break;
     }
     return runWindow();
 }
@@ -87,13 +88,13 @@ int Runner::exitCode(rt::Runtime& runtime, bool screenshotWritten) const {
 
 int Runner::runHeadless() {
     rt::HeadlessRuntime runtime;
+    // The device keeps DeviceInfo's desktop defaults, and the stage's screen its own size.
     configure(runtime);
-    runtime.stage().setScreenSize(runtime.singleton<rt::DeviceInfo>().screenWidth,
-                                  runtime.singleton<rt::DeviceInfo>().screenHeight);
     if (!showRoot(runtime)) return 1;
     rt::CairoRenderer renderer;
     renderer.attach(runtime);
-    for (uint64_t i = 0; i < *m_options.frames && !runtime.app().exitRequested(); ++i) runtime.advanceFrames(1);
+    for (uint64_t i = 0; i < *m_options.frames && !runtime.app().exitRequested(); ++i)
+        runtime.advanceFrames(1);
     return exitCode(runtime, writeScreenshot(runtime, renderer));
 }
 
@@ -121,9 +122,7 @@ int Runner::runWindow() {
         std::cerr << "pizza-chef: " << e.what() << " (use --headless --frames N to run without a display)\n";
         return 1;
     }
-    rt::DeviceInfo& device = runtime.singleton<rt::DeviceInfo>();
-    rt::SdlDevice::describe(device, window->displayIndex());
-    runtime.stage().setScreenSize(device.screenWidth, device.screenHeight);
+    rt::SdlInput::describeScreen(runtime, *window);
     // Without a device (or with --mute) the mixer keeps its silent virtual back end, which keeps the same time.
     if (!m_options.mute) rt::SoundMixer::current().setBackend(rt::SdlAudio::open());
     if (!showRoot(runtime)) return 1;

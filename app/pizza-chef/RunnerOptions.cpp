@@ -49,10 +49,14 @@ std::string apply(RunnerOptions& o, const std::string& flag, const std::string& 
 }
 
 void applySwitch(RunnerOptions& o, const std::string& flag, bool& headless, bool& realtime) {
-    if (flag == "--headless") headless = true;
-    else if (flag == "--realtime") realtime = true;
-    else if (flag == "--trace") o.trace = true;
-    else if (flag == "--mute") o.mute = true;
+    if (flag == "--headless")
+        headless = true;
+    else if (flag == "--realtime")
+        realtime = true;
+    else if (flag == "--trace")
+        o.trace = true;
+    else if (flag == "--mute")
+        o.mute = true;
 }
 } // namespace
 
@@ -68,7 +72,8 @@ RunnerOptions::Parsed RunnerOptions::parse(const std::vector<std::string>& args)
             return parsed;
         }
         bool isSwitch = kSwitches.count(arg) != 0, isValued = kValued.count(arg) != 0;
-        if (!isSwitch && !isValued) return refuse(arg.starts_with("-") ? "unknown flag " + arg : "unexpected '" + arg + "'");
+        if (!isSwitch && !isValued)
+            return refuse(arg.starts_with("-") ? "unknown flag " + arg : "unexpected '" + arg + "'");
         if (!seen.insert(arg).second) return refuse(arg + " given twice");
         if (isSwitch) {
             applySwitch(o, arg, headless, realtime);
@@ -77,8 +82,10 @@ RunnerOptions::Parsed RunnerOptions::parse(const std::vector<std::string>& args)
         if (i + 1 == args.size()) return refuse(arg + " needs a value");
         if (std::string why = apply(o, arg, args[++i]); !why.empty()) return refuse(why);
     }
-    if (realtime) o.mode = Mode::Realtime;
-    else if (headless) o.mode = Mode::Headless;
+    if (realtime)
+        o.mode = Mode::Realtime;
+    else if (headless)
+        o.mode = Mode::Headless;
     // On the virtual clock nothing would ever end the run.
     if (o.mode == Mode::Headless && !o.frames) return refuse("--headless needs --frames N (or use --realtime)");
     return parsed;

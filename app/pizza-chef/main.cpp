@@ -14,11 +14,14 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     pizza::RunnerOptions::Parsed parsed = pizza::RunnerOptions::parse(args);
     switch (parsed.outcome) {
-    case pizza::RunnerOptions::Parsed::Outcome::Help: std::cout << pizza::RunnerOptions::usage(); return 0;
+    case pizza::RunnerOptions::Parsed::Outcome::Help:
+        std::cout << pizza::RunnerOptions::usage();
+        return 0;
     case pizza::RunnerOptions::Parsed::Outcome::Error:
         std::cerr << "pizza-chef: " << parsed.error << "\n" << pizza::RunnerOptions::usage();
         return 2;
-    case pizza::RunnerOptions::Parsed::Outcome::Run: break;
+    case pizza::RunnerOptions::Parsed::Outcome::Run:
+        break;
     }
     int code = 1;
     try {

@@ -58,8 +58,8 @@ struct PizzaChefProcess : ::testing::Test {
     // Runs the program with the arguments (and environment assignments before it); gives its exit code. Its output
     // goes to a log in the test's folder, shown when a check fails.
     int run(const std::string& args, const std::string& environment = "") {
-        std::string command = environment + " '" PIZZA_CHEF_BINARY "' " + args + " >'" + (dir / "log").string() +
-                              "' 2>&1";
+        std::string command =
+            environment + " '" PIZZA_CHEF_BINARY "' " + args + " >'" + (dir / "log").string() + "' 2>&1";
         int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

@@ -9,7 +9,8 @@ namespace rt {
 
 // The three folders the app reads and writes: its private storage, the user's documents and the user's home. On
 // desktop they come from the XDG variables and $HOME; the runner's --storage and tests root them elsewhere. Each is
-// created (with its parents) the first time it is asked for. One per runtime: Runtime::current()->singleton<Directories>().
+// created (with its parents) the first time it is asked for. One per runtime:
+// Runtime::current()->singleton<Directories>().
 class Directories {
 public:
     // Looks a variable up; none when it is unset or empty.

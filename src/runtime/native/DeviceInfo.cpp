@@ -11,7 +11,8 @@ std::string DeviceInfo::languageOfLocale(std::string_view locale) {
     // "eng" or "C.UTF-8"-like names are not two-letter codes.
     if (locale.size() > 2 && isLetter(locale[2])) return {};
     std::string code;
-    for (int i = 0; i < 2; ++i) code += static_cast<char>(std::tolower(static_cast<unsigned char>(locale[i])));
+    for (int i = 0; i < 2; ++i)
+        code += static_cast<char>(std::tolower(static_cast<unsigned char>(locale[i])));
     return code;
 }
 

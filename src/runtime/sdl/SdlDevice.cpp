@@ -10,7 +10,8 @@ std::string SdlDevice::preferredLanguage() {
 #if SDL_VERSION_ATLEAST(2, 0, 14)
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         std::string code;
-        for (SDL_Locale* l = locales; l->language && code.empty(); ++l) code = DeviceInfo::languageOfLocale(l->language);
+        for (SDL_Locale* l = locales; l->language && code.empty(); ++l)
+            code = DeviceInfo::languageOfLocale(l->language);
         SDL_free(locales);
         if (!code.empty()) return code;
     }

@@ -1,9 +1,12 @@
 #include "runtime/sdl/SdlInput.h"
 
 #include "runtime/core/Runtime.h"
+#include "runtime/display/Stage.h"
 #include "runtime/input/KeyInput.h"
 #include "runtime/input/NativeApplication.h"
 #include "runtime/input/PointerInput.h"
+#include "runtime/native/DeviceInfo.h"
+#include "runtime/sdl/SdlDevice.h"
 #include "runtime/sdl/SdlKeyMap.h"
 #include "runtime/sdl/SdlWindow.h"
 
@@ -11,25 +14,43 @@ namespace rt {
 
 void SdlInput::pollAll() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(event);
+    while (SDL_PollEvent(&event))
+        handle(event);
 }
 
 void SdlInput::handle(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_MOUSEMOTION: handleMouseMotion(event.motion); return;
+    case SDL_MOUSEMOTION:
+        handleMouseMotion(event.motion);
+        return;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: handleMouseButton(event.button); return;
+    case SDL_MOUSEBUTTONUP:
+        handleMouseButton(event.button);
+        return;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: handleFinger(event.tfinger); return;
+    case SDL_FINGERUP:
+        handleFinger(event.tfinger);
+        return;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: handleKey(event.key); return;
-    case SDL_WINDOWEVENT: handleWindow(event.window); return;
-    case SDL_APP_WILLENTERBACKGROUND: setActive(false); return;
-    case SDL_APP_DIDENTERFOREGROUND: setActive(true); return;
+    case SDL_KEYUP:
+        handleKey(event.key);
+        return;
+    case SDL_WINDOWEVENT:
+        handleWindow(event.window);
+        return;
+    case SDL_APP_WILLENTERBACKGROUND:
+        setActive(false);
+        return;
+    case SDL_APP_DIDENTERFOREGROUND:
+        setActive(true);
+        return;
     case SDL_QUIT:
-    case SDL_APP_TERMINATING: systemClose(); return;
-    default: return;
+    case SDL_APP_TERMINATING:
+        systemClose();
+        return;
+    default:
+        return;
     }
 }
 
@@ -43,8 +64,10 @@ void SdlInput::handleMouseMotion(const SDL_MouseMotionEvent& event) {
 void SdlInput::handleMouseButton(const SDL_MouseButtonEvent& event) {
     if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT) return;
     Point p = m_window.viewport().windowToStage(event.x, event.y);
-    if (event.type == SDL_MOUSEBUTTONDOWN) m_runtime.pointer().press(p.x, p.y);
-    else m_runtime.pointer().release(p.x, p.y);
+    if (event.type == SDL_MOUSEBUTTONDOWN)
+        m_runtime.pointer().press(p.x, p.y);
+    else
+        m_runtime.pointer().release(p.x, p.y);
 }
 
 void SdlInput::handleFinger(const SDL_TouchFingerEvent& event) {
@@ -70,20 +93,40 @@ void SdlInput::handleFinger(const SDL_TouchFingerEvent& event) {
 void SdlInput::handleKey(const SDL_KeyboardEvent& event) {
     auto key = SdlKeyMap::map(event.keysym.sym, event.keysym.mod);
     if (!key) return;
-    if (event.type == SDL_KEYDOWN) m_runtime.keys().keyDown(key->keyCode, key->charCode);
-    else m_runtime.keys().keyUp(key->keyCode, key->charCode);
+    if (event.type == SDL_KEYDOWN)
+        m_runtime.keys().keyDown(key->keyCode, key->charCode);
+    else
+        m_runtime.keys().keyUp(key->keyCode, key->charCode);
 }
 
 void SdlInput::handleWindow(const SDL_WindowEvent& event) {
     if (event.windowID != m_window.windowId()) return;
     switch (event.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true); return;
-    case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false); return;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        setActive(true);
+        return;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        setActive(false);
+        return;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_DISPLAY_CHANGED: m_window.refreshSize(); return;
-    case SDL_WINDOWEVENT_EXPOSED: m_window.invalidate(); return;
-    default: return;
+        m_window.refreshSize();
+        return;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        m_window.refreshSize();
+        describeScreen(m_runtime, m_window);
+        return;
+    case SDL_WINDOWEVENT_EXPOSED:
+        m_window.invalidate();
+        return;
+    default:
+        return;
     }
+}
+
+void SdlInput::describeScreen(Runtime& runtime, const SdlWindow& window) {
+    DeviceInfo& device = runtime.singleton<DeviceInfo>();
+    SdlDevice::describe(device, window.displayIndex());
+    runtime.stage().setScreenSize(device.screenWidth, device.screenHeight);
 }
 
 void SdlInput::setActive(bool active) {

@@ -11,8 +11,8 @@ class SdlWindow;
 
 // Hands SDL's events to the runtime: mouse and the first finger of a touch screen as the pointer (window points
 // mapped to stage points through the window's viewport), keys through SdlKeyMap, window focus and the app moving
-// to the background and back as app activation, the close button as the system closing the app, and resizes and
-// exposes to the window. Each delivery is one update of the runtime.
+// to the background and back as app activation, the close button as the system closing the app, resizes and
+// exposes to the window, and a move to another screen to the device's screen. Each delivery is one update.
 class SdlInput {
 public:
     SdlInput(Runtime& runtime, SdlWindow& window) : m_runtime(runtime), m_window(window) {}
@@ -21,6 +21,10 @@ public:
     void pollAll();
     // Delivers one event.
     void handle(const SDL_Event& event);
+
+    // Fills the runtime's DeviceInfo from the screen the window is on and gives the stage that screen's size (at
+    // start and when the window moves to another screen).
+    static void describeScreen(Runtime& runtime, const SdlWindow& window);
 
 private:
     void handleMouseMotion(const SDL_MouseMotionEvent& event);

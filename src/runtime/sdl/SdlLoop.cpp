@@ -33,7 +33,10 @@ uint64_t SdlLoop::run(uint64_t frameLimit) {
 void SdlLoop::show() {
     if (!m_window) return;
     PointerInput& pointer = m_runtime.pointer();
-    m_window->setCursor(pointer.wantsHandCursor(), pointer.cursorHidden());
+    using Cursor = SdlWindow::Cursor;
+    m_window->setCursor(pointer.cursorHidden()      ? Cursor::Hidden
+                        : pointer.wantsHandCursor() ? Cursor::Hand
+                                                    : Cursor::Arrow);
     m_window->presentIfNeeded();
 }
 
@@ -44,8 +47,10 @@ void SdlLoop::waitForNextDue() {
     if (waitMs <= 0) return;
     int ms = static_cast<int>(std::ceil(waitMs));
     // With a window, input wakes the loop early so that it is handled at once rather than at the next frame.
-    if (m_window) SDL_WaitEventTimeout(nullptr, ms);
-    else SDL_Delay(static_cast<Uint32>(ms));
+    if (m_window)
+        SDL_WaitEventTimeout(nullptr, ms);
+    else
+        SDL_Delay(static_cast<Uint32>(ms));
 }
 
 } // namespace rt

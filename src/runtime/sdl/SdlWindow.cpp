@@ -10,7 +10,9 @@
 namespace rt {
 
 namespace {
-[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
 
 // The window's first size: the stage's, scaled down (keeping its shape) when the screen's usable area is smaller.
 SDL_Point initialSize(int stageWidth, int stageHeight) {
@@ -35,7 +37,9 @@ SdlWindow::SdlWindow(const Options& options)
     }
 }
 
-SdlWindow::~SdlWindow() { release(); }
+SdlWindow::~SdlWindow() {
+    release();
+}
 
 void SdlWindow::release() {
     if (m_hand) SDL_FreeCursor(m_hand);
@@ -113,19 +117,20 @@ void SdlWindow::refreshSize() {
     m_needsPresent = true;
 }
 
-void SdlWindow::setCursor(bool hand, bool hidden) {
-    if (hand != m_showingHand) {
-        SDL_SetCursor(hand ? m_hand : m_arrow);
-        m_showingHand = hand;
-    }
-    if (hidden != m_cursorHidden) {
-        SDL_ShowCursor(hidden ? SDL_DISABLE : SDL_ENABLE);
-        m_cursorHidden = hidden;
-    }
+void SdlWindow::setCursor(Cursor cursor) {
+    if (cursor == m_cursor) return;
+    if (cursor != Cursor::Hidden) SDL_SetCursor(cursor == Cursor::Hand ? m_hand : m_arrow);
+    if ((cursor == Cursor::Hidden) != (m_cursor == Cursor::Hidden))
+        SDL_ShowCursor(cursor == Cursor::Hidden ? SDL_DISABLE : SDL_ENABLE);
+    m_cursor = cursor;
 }
 
-int SdlWindow::displayIndex() const { return std::max(0, SDL_GetWindowDisplayIndex(m_window)); }
+int SdlWindow::displayIndex() const {
+    return std::max(0, SDL_GetWindowDisplayIndex(m_window));
+}
 
-uint32_t SdlWindow::windowId() const { return SDL_GetWindowID(m_window); }
+uint32_t SdlWindow::windowId() const {
+    return SDL_GetWindowID(m_window);
+}
 
 } // namespace rt

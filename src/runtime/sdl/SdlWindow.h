@@ -20,6 +20,9 @@ namespace rt {
 // or hand, shown or hidden).
 class SdlWindow {
 public:
+    // How the pointer looks over the window.
+    enum class Cursor { Arrow, Hand, Hidden };
+
     struct Options {
         std::string title = "Pizza Chef";
         int stageWidth = 1024;
@@ -44,8 +47,8 @@ public:
     // The mapping from window points to stage points.
     const StageViewport& viewport() const { return m_viewport; }
 
-    // Shows the hand or the arrow, or no pointer at all; changes the system cursor only when the look changes.
-    void setCursor(bool hand, bool hidden);
+    // Shows the arrow, the hand or no pointer at all; calls the system only when the look changes.
+    void setCursor(Cursor cursor);
 
     // The index of the screen the window is on (SDL's display index).
     int displayIndex() const;
@@ -64,8 +67,7 @@ private:
     StageViewport m_viewport;
     int m_stageWidth, m_stageHeight;
     bool m_needsPresent = true;
-    bool m_showingHand = false;
-    bool m_cursorHidden = false;
+    Cursor m_cursor = Cursor::Arrow;
 };
 
 } // namespace rt

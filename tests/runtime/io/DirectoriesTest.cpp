@@ -33,8 +33,11 @@ TEST(Directories, DefaultsComeFromXdgAndHome) {
         fs::path app, documents;
     } cases[] = {
         {{{"HOME", home}}, tmp.path / "h/.local/share/pizza-chef", tmp.path / "h/Documents"},
-        {{{"HOME", home}, {"XDG_DATA_HOME", (tmp.path / "data").string()}, {"XDG_DOCUMENTS_DIR", (tmp.path / "docs").string()}},
-         tmp.path / "data/pizza-chef", tmp.path / "docs"},
+        {{{"HOME", home},
+          {"XDG_DATA_HOME", (tmp.path / "data").string()},
+          {"XDG_DOCUMENTS_DIR", (tmp.path / "docs").string()}},
+         tmp.path / "data/pizza-chef",
+         tmp.path / "docs"},
     };
     for (auto& c : cases) {
         Directories dirs(environmentOf(c.vars));

@@ -19,7 +19,8 @@ TEST(ServiceEndpoints, BaseAddressesNeedSchemeHostAndTrailingSlash) {
         {"http:///", false}, // no host
         {"", false},
     };
-    for (const auto& [url, ok] : cases) EXPECT_EQ(ServiceEndpoints::isBase(url), ok) << url;
+    for (const auto& [url, ok] : cases)
+        EXPECT_EQ(ServiceEndpoints::isBase(url), ok) << url;
 }
 
 TEST(ServiceEndpoints, OneBaseServesBothAndBadOnesAreRefused) {

@@ -6,6 +6,7 @@
 #include "runtime/events/MouseEvent.h"
 #include "runtime/headless/HeadlessRuntime.h"
 #include "runtime/input/NativeApplication.h"
+#include "runtime/input/PointerInput.h"
 #include "runtime/sdl/SdlWindow.h"
 
 #include <SDL.h>
@@ -120,9 +121,8 @@ TEST_F(SdlInputTest, CloseButtonClosesTheAppThroughExiting) {
 
 TEST_F(SdlInputTest, EscapeIsTheBackKey) {
     std::vector<uint32_t> codes;
-    rt.stage().addEventListener(KeyboardEvent::KEY_DOWN, Listener([&](Event& e) {
-                                    codes.push_back(static_cast<KeyboardEvent&>(e).keyCode);
-                                }));
+    rt.stage().addEventListener(KeyboardEvent::KEY_DOWN,
+                                Listener([&](Event& e) { codes.push_back(static_cast<KeyboardEvent&>(e).keyCode); }));
     SDL_Event e{};
     e.key.type = SDL_KEYDOWN;
     e.key.windowID = window->windowId();

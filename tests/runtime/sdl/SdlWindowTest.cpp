@@ -1,0 +1,81 @@
+#include "runtime/sdl/SdlWindow.h"
+
+#include <SDL.h>
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace rt;
+
+namespace {
+
+constexpr uint32_t kBlue = 0xFF0000FF, kRed = 0xFFFF0000, kGreen = 0xFF00FF00;
+
+// A real window on SDL's offscreen video driver; what it shows is read back from its renderer.
+struct SdlWindowTest : ::testing::Test {
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> frame{
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1024, 680), &cairo_surface_destroy};
+
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        window = std::make_unique<SdlWindow>(SdlWindow::Options{});
+        resize(1024, 680);
+    }
+    void TearDown() override {
+        window.reset();
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    void resize(int w, int h) {
+        SDL_SetWindowSize(SDL_GetWindowFromID(window->windowId()), w, h);
+        window->refreshSize();
+    }
+    void fill(double x, double y, double w, double h, uint32_t argb) {
+        cairo_t* cr = cairo_create(frame.get());
+        cairo_set_source_rgb(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+    }
+    // The pixel the window shows at a point of its drawable.
+    uint32_t shown(int x, int y) {
+        SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(window->windowId()));
+        uint32_t pixel = 0;
+        SDL_Rect one{x, y, 1, 1};
+        EXPECT_EQ(SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0) << SDL_GetError();
+        return pixel;
+    }
+};
+
+TEST_F(SdlWindowTest, OnlyTheDirtyRectanglesReachTheWindow) {
+    fill(0, 0, 1024, 680, kBlue);
+    window->upload(frame.get(), {{0, 0, 1024, 680}});
+    window->presentIfNeeded();
+    EXPECT_EQ(shown(500, 300), kBlue);
+
+    fill(100, 100, 50, 50, kRed);
+    fill(600, 400, 50, 50, kGreen); // changed in the image but not reported dirty
+    window->upload(frame.get(), {{100, 100, 50, 50}});
+    window->presentIfNeeded();
+    EXPECT_EQ(shown(100, 100), kRed);
+    EXPECT_EQ(shown(149, 149), kRed);
+    EXPECT_EQ(shown(150, 125), kBlue);
+    EXPECT_EQ(shown(99, 125), kBlue);
+    EXPECT_EQ(shown(620, 420), kBlue);
+}
+
+TEST_F(SdlWindowTest, StageIsStretchedToTheResizedWindowInBothDirections) {
+    fill(0, 0, 1024, 680, kBlue);
+    fill(512, 0, 512, 340, kRed); // the top right quarter
+    window->upload(frame.get(), {{0, 0, 1024, 680}});
+    resize(400, 600);
+    window->presentIfNeeded();
+    EXPECT_EQ(shown(300, 100), kRed);
+    EXPECT_EQ(shown(100, 100), kBlue);
+    EXPECT_EQ(shown(300, 500), kBlue);
+    EXPECT_EQ(shown(390, 290), kRed); // just above the middle row: still the quarter
+    EXPECT_EQ(shown(390, 310), kBlue);
+}
+
+} // namespace
