@@ -73,8 +73,6 @@ public:
     // Runs one frame tick now.
     void tick();
     uint64_t tickCount() const { return m_tickCount; }
-    // When the next frame tick falls due (a real-time loop sleeps until then).
-    double nextTickDueMs() const { return m_nextTickMs; }
     bool inAdvancePhase() const { return m_inAdvance; }
 
     // --- updates ---

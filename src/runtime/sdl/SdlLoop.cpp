@@ -41,7 +41,7 @@ void SdlLoop::show() {
 }
 
 void SdlLoop::waitForNextDue() {
-    double due = m_runtime.nextTickDueMs();
+    double due = m_runtime.nextTickTime();
     if (auto timer = m_runtime.timers().nextDue()) due = std::min(due, *timer);
     double waitMs = due - m_runtime.clock().nowMs();
     if (waitMs <= 0) return;

@@ -15,8 +15,11 @@ namespace game {
 class EventMap {
 public:
     EventMap() = default;
+    // Not copyable: two maps undoing the same subscriptions would remove them twice. Moving hands the records over.
     EventMap(const EventMap&) = delete;
     EventMap& operator=(const EventMap&) = delete;
+    EventMap(EventMap&&) = default;
+    EventMap& operator=(EventMap&&) = default;
 
     // Subscribes at the source with the given options and records the subscription unless an equal one (same
     // source, type, listener and capture flag) is recorded already. Priority and weak are not recorded.

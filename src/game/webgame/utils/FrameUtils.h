@@ -25,6 +25,7 @@ namespace game {
 // So a playSound never removes an action of frameHandler on the same frame, nor the other way round; on arrival
 // the cues run first, then the action. A script that code sets on the slot directly takes the whole slot over
 // until the next FrameUtils registration for that frame, which puts the hook (all its parts) back.
+// Clips must be shared-owned (made by rt::make or the library): hooks are kept per clip by weak reference.
 class FrameUtils {
 public:
     // Registers an action for a zero-based frame index (0 the first frame, totalFrames - 1 the last). An index

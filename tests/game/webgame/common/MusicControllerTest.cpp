@@ -1,6 +1,6 @@
 #include "webgame/common/MusicController.h"
 
-#include "SoundArt.h"
+#include "game/webgame/SoundArt.h"
 #include "webgame/common/MusicNameDefined.h"
 
 #include "runtime/headless/HeadlessRuntime.h"

@@ -1,6 +1,6 @@
 #include "webgame/utils/FrameUtils.h"
 
-#include "SoundArt.h"
+#include "game/webgame/SoundArt.h"
 #include "webgame/handler/HandlerAction.h"
 
 #include "runtime/display/MovieClip.h"
@@ -169,7 +169,7 @@ TEST_F(FrameUtilsSoundTest, SameStretchAgainReplacesItsCueAndLeavingTheStageStop
     // Back into the stretch before its end: the sound starts over, not twice.
     rt.update([&] { clip->gotoAndPlay("mix1"); });
     EXPECT_EQ(playing(), 1u);
-    rt.update([&] { rt.stage().removeChild(clip); });
+    rt.update([&] { rt.stage().removeChild(clip.get()); });
     EXPECT_EQ(playing(), 0u);
 }
 
