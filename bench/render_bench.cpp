@@ -71,10 +71,12 @@ struct Scene {
 
 void BM_FullRedraw(benchmark::State& state) {
     Scene scene;
+    const uint64_t before = scene.renderer.cache().rasterizations();
     for (auto _ : state) {
         scene.renderer.invalidateAll();
         scene.renderer.render(scene.runtime.stage());
     }
+    state.counters["rasterized"] = double(scene.renderer.cache().rasterizations() - before) / double(state.iterations());
 }
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMicrosecond);
 
@@ -151,6 +153,11 @@ BENCHMARK(BM_FloorMemcpy)->Unit(benchmark::kMicrosecond);
 
 void BM_FloorCairoPaint(benchmark::State& state) {
     cairo_surface_t* from = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
+    // Real pixels: Cairo skips painting an image it knows to be clear.
+    cairo_t* fill = cairo_create(from);
+    cairo_set_source_rgb(fill, 1, 0.5, 0.25);
+    cairo_paint(fill);
+    cairo_destroy(fill);
     cairo_surface_t* to = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
     cairo_t* cr = cairo_create(to);
     for (auto _ : state) {
@@ -168,8 +175,13 @@ BENCHMARK(BM_FloorCairoPaint)->Unit(benchmark::kMicrosecond);
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) m_microseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        // With repetitions the median stands for the benchmark; a single run stands for itself.
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_microseconds[run.run_name.str()] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Iteration && run.repetitions <= 1)
+                m_microseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     void printRatios() const {

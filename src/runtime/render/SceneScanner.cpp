@@ -2,6 +2,7 @@
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Shape.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/ColorTransformer.h"
@@ -9,11 +10,14 @@
 #include "runtime/render/DirtyRegion.h"
 #include "runtime/render/FilterPainter.h"
 
+#include <typeinfo>
+
 namespace rt {
 
 namespace {
 
 RenderBlend blendOf(const std::string& mode) {
+    if (mode == "normal") return RenderBlend::Normal;
     if (mode == "multiply") return RenderBlend::Multiply;
     if (mode == "screen") return RenderBlend::Screen;
     if (mode == "add") return RenderBlend::Add;
@@ -26,11 +30,6 @@ Rectangle grown(const Rectangle& r, double dx, double dy) {
     return {r.x - dx, r.y - dy, r.width + 2 * dx, r.height + 2 * dy};
 }
 
-// A container's own drawing is only its graphics; anything else's is its whole local content.
-Rectangle ownLocalBounds(const DisplayObject& object) {
-    if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) return container->ownBounds();
-    return object.localBounds();
-}
 
 void addFilter(Signature& s, const Filter& filter) {
     s.add(uint64_t(filter.index()));
@@ -48,21 +47,28 @@ void addFilter(Signature& s, const Filter& filter) {
 
 } // namespace
 
+// Which objects are masks is known only after the walk; the walk assumes the last frame's masks and, in the rare
+// frame where they changed, walks again. Units reach the damage tracker only once the walk stands.
 void SceneScanner::scan(const Stage& stage, DamageTracker& damage) {
-    m_damage = &damage;
     m_stageRect = {0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
-    m_nodes.clear();
-    m_maskCount = 0;
-    m_gathering.clear();
-    m_masks.clear();
-    collectMasks(stage);
-    Context root;
-    root.clip = m_stageRect;
-    scanObject(stage, root, m_nodes, Root::Normal);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        m_nodes.clear();
+        m_units.clear();
+        m_maskCount = 0;
+        m_gathering.clear();
+        m_seenMasks.clear();
+        Context root;
+        root.clip = m_stageRect;
+        scanObject(stage, root, m_nodes, Root::Normal);
+        if (m_seenMasks == m_masks) break;
+        m_masks.swap(m_seenMasks);
+    }
+    for (const Unit& unit : m_units) damage.visit(*unit.object, unit.signature, unit.bounds);
 }
 
+// The masks set inside a subtree that is not drawn still stop their objects from drawing elsewhere.
 void SceneScanner::collectMasks(const DisplayObject& object) {
-    if (object.mask()) m_masks.insert(object.mask().get());
+    if (object.mask()) m_seenMasks.insert(object.mask().get());
     if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
         for (const auto& child : container->children()) collectMasks(*child);
     } else if (auto* button = dynamic_cast<const SimpleButton*>(&object)) {
@@ -72,17 +78,22 @@ void SceneScanner::collectMasks(const DisplayObject& object) {
 
 void SceneScanner::emitUnit(const DisplayObject& object, uint64_t signature, const Rectangle& bounds) {
     if (!m_gathering.empty()) m_gathering.back().add(signature).add(bounds);
-    else m_damage->visit(object, signature, bounds);
+    else m_units.push_back({&object, signature, bounds});
+}
+
+bool SceneScanner::skip(const DisplayObject& object, Root root) {
+    if (root == Root::Normal) collectMasks(object);
+    return false;
 }
 
 bool SceneScanner::scanObject(const DisplayObject& object, const Context& parent, std::vector<RenderNode>& list,
                               Root root) {
     // A mask is used for its shape: its own visibility and opacity do not matter.
     const bool maskRoot = root == Root::Mask;
-    if (!maskRoot && (!object.visible() || m_masks.count(&object))) return false;
+    if (!maskRoot && (!object.visible() || m_masks.count(&object))) return skip(object, root);
     const ColorTransform& ct = object.colorTransform();
     const double alpha = maskRoot ? 1 : object.alpha() * ct.alphaMultiplier;
-    if (alpha <= 0 && ct.alphaOffset <= 0) return false;
+    if (alpha <= 0 && ct.alphaOffset <= 0) return skip(object, root);
 
     RenderNode node;
     node.object = &object;
@@ -91,16 +102,17 @@ bool SceneScanner::scanObject(const DisplayObject& object, const Context& parent
     Context here = parent;
     here.matrix = node.matrix = parent.matrix * object.matrix();
     here.color = node.color = parent.color * ColorTransformer::colorPart(ct);
-    if (!applyScrollRect(object, node, here)) return false;
+    if (!applyScrollRect(object, node, here)) return skip(object, root);
 
     uint64_t maskHash = 0;
     if (const auto& mask = object.mask(); mask && !parent.inMask && mask.get() != &object) {
+        m_seenMasks.insert(mask.get());
         MaskScan scanned = scanMask(*mask);
-        if (scanned.list < 0) return false; // an empty mask shows nothing
+        if (scanned.list < 0) return skip(object, root); // an empty mask shows nothing
         node.maskList = scanned.list;
         maskHash = scanned.hash;
         here.clip = here.clip.intersection(scanned.bounds);
-        if (here.clip.isEmpty()) return false;
+        if (here.clip.isEmpty()) return skip(object, root);
     }
     here.hash = Signature()
                     .add(parent.hash)
@@ -114,9 +126,10 @@ bool SceneScanner::scanObject(const DisplayObject& object, const Context& parent
     const bool filtered = !object.filters().empty();
     if (filtered) m_gathering.emplace_back();
     const size_t index = list.size();
-    scanOwnContent(object, node, here);
+    auto* container = dynamic_cast<const DisplayObjectContainer*>(&object);
+    scanOwnContent(object, container, node, here);
     list.push_back(node);
-    scanChildren(object, here, list);
+    scanChildren(object, container, here, list);
 
     RenderNode& done = list[index];
     done.end = int(list.size());
@@ -145,15 +158,18 @@ bool SceneScanner::applyScrollRect(const DisplayObject& object, RenderNode& node
     return !here.clip.isEmpty();
 }
 
-void SceneScanner::scanOwnContent(const DisplayObject& object, RenderNode& node, const Context& here) {
+void SceneScanner::scanOwnContent(const DisplayObject& object, const DisplayObjectContainer* container,
+                                  RenderNode& node, const Context& here) {
     if (!object.hasOwnContent()) return;
-    const Rectangle local = ownLocalBounds(object);
+    // A container's own drawing is only its graphics; anything else's is its whole local content.
+    const Rectangle local = container ? container->ownBounds() : object.localBounds();
     if (local.isEmpty()) return;
     Rectangle onStage = DirtyRegion::roundOut(
         grown(here.matrix.transformRect(local), kAntialiasMargin, kAntialiasMargin));
     onStage = onStage.intersection(here.clip);
     if (onStage.isEmpty()) return;
-    auto* bitmap = dynamic_cast<const Bitmap*>(&object);
+    // Shapes are most of any scene and need no cast.
+    auto* bitmap = container || typeid(object) == typeid(Shape) ? nullptr : dynamic_cast<const Bitmap*>(&object);
     node.content = bitmap ? RenderContent::Bitmap : RenderContent::Vector;
     node.ownLocal = local;
     node.ownBounds = onStage;
@@ -165,9 +181,12 @@ void SceneScanner::scanOwnContent(const DisplayObject& object, RenderNode& node,
     emitUnit(object, s.value(), onStage);
 }
 
-void SceneScanner::scanChildren(const DisplayObject& object, const Context& here, std::vector<RenderNode>& list) {
-    if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+void SceneScanner::scanChildren(const DisplayObject& object, const DisplayObjectContainer* container,
+                                const Context& here, std::vector<RenderNode>& list) {
+    if (container) {
         for (const auto& child : container->children()) scanObject(*child, here, list, Root::Normal);
+    } else if (typeid(object) == typeid(Shape)) {
+        return;
     } else if (auto* button = dynamic_cast<const SimpleButton*>(&object)) {
         // A button draws the object of its current state, which is not one of its children.
         if (const DisplayObject* shown = button->shownState()) scanObject(*shown, here, list, Root::Normal);

@@ -12,6 +12,7 @@ namespace rt {
 
 class DamageTracker;
 class DisplayObject;
+class DisplayObjectContainer;
 class Stage;
 
 // The first half of a render: walks the display list once and turns it into a flat list of RenderNodes (what is
@@ -50,16 +51,27 @@ private:
 
     bool scanObject(const DisplayObject& object, const Context& parent, std::vector<RenderNode>& list, Root root);
     bool applyScrollRect(const DisplayObject& object, RenderNode& node, Context& here);
-    void scanOwnContent(const DisplayObject& object, RenderNode& node, const Context& here);
-    void scanChildren(const DisplayObject& object, const Context& here, std::vector<RenderNode>& list);
+    void scanOwnContent(const DisplayObject& object, const DisplayObjectContainer* container, RenderNode& node,
+                        const Context& here);
+    void scanChildren(const DisplayObject& object, const DisplayObjectContainer* container, const Context& here,
+                      std::vector<RenderNode>& list);
     void finishFiltered(const DisplayObject& object, RenderNode& node, const Context& parent);
     MaskScan scanMask(const DisplayObject& mask);
+    // Notes the masks of a subtree that is not drawn; returns false (nothing drawn).
+    bool skip(const DisplayObject& object, Root root);
     void collectMasks(const DisplayObject& object);
     void emitUnit(const DisplayObject& object, uint64_t signature, const Rectangle& bounds);
 
-    DamageTracker* m_damage = nullptr;
+    struct Unit {
+        const DisplayObject* object;
+        uint64_t signature;
+        Rectangle bounds;
+    };
+
     Rectangle m_stageRect;
-    std::unordered_set<const DisplayObject*> m_masks;
+    // The objects used as masks, as assumed by this walk and as found by it.
+    std::unordered_set<const DisplayObject*> m_masks, m_seenMasks;
+    std::vector<Unit> m_units;
     std::vector<RenderNode> m_nodes;
     std::deque<std::vector<RenderNode>> m_maskLists; // deque: lists keep their place while new ones are added
     size_t m_maskCount = 0;
