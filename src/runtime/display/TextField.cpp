@@ -36,10 +36,14 @@ std::optional<TextField::AutoSize> autoSizeFromName(const std::string& name) {
 
 const char* autoSizeName(TextField::AutoSize mode) {
     switch (mode) {
-    case TextField::AutoSize::Left: return "left";
-    case TextField::AutoSize::Center: return "center";
-    case TextField::AutoSize::Right: return "right";
-    default: return "none";
+    case TextField::AutoSize::Left:
+        return "left";
+    case TextField::AutoSize::Center:
+        return "center";
+    case TextField::AutoSize::Right:
+        return "right";
+    default:
+        return "none";
     }
 }
 
@@ -67,7 +71,9 @@ void TextField::setText(std::string_view text) {
     contentChanged();
 }
 
-std::string TextField::htmlText() const { return HtmlText::serialize(m_content); }
+std::string TextField::htmlText() const {
+    return HtmlText::serialize(m_content);
+}
 
 void TextField::setHtmlText(std::string_view markup) {
     auto whiteSpace = m_condenseWhite ? HtmlText::WhiteSpace::Condense : HtmlText::WhiteSpace::Keep;
@@ -83,7 +89,9 @@ void TextField::appendText(std::string_view text) {
 
 // --- formats ---
 
-void TextField::setDefaultTextFormat(const TextFormat& format) { m_defaultFormat.merge(format); }
+void TextField::setDefaultTextFormat(const TextFormat& format) {
+    m_defaultFormat.merge(format);
+}
 
 std::pair<int, int> TextField::formatRange(int begin, int end) const {
     if (begin < 0 && end < 0) return {0, length()};
@@ -102,7 +110,9 @@ TextFormat TextField::getTextFormat(int begin, int end) const {
     return m_content.commonFormat(from, to, m_defaultFormat);
 }
 
-uint32_t TextField::textColor() const { return m_content.formatAt(0, m_defaultFormat).color.value_or(0); }
+uint32_t TextField::textColor() const {
+    return m_content.formatAt(0, m_defaultFormat).color.value_or(0);
+}
 
 void TextField::setTextColor(uint32_t color) {
     TextFormat format;
@@ -185,9 +195,9 @@ void TextField::applyAutoSize() {
     double height = laid.textHeight() + 2 * TextLayout::kGutter;
     if (width != m_boxWidth) {
         // The named edge stays in place: the left one, the centre or the right one.
-        double shift = m_autoSize == AutoSize::Center ? (m_boxWidth - width) / 2
+        double shift = m_autoSize == AutoSize::Center  ? (m_boxWidth - width) / 2
                        : m_autoSize == AutoSize::Right ? m_boxWidth - width
-                                                      : 0;
+                                                       : 0;
         if (shift != 0) setX(x() + shift);
         m_boxWidth = width;
         // Unwrapped paragraphs align within the box, so they are placed again in the new width.
@@ -217,7 +227,9 @@ FormattedText TextField::displayedText() const {
 
 // --- measurement and scrolling ---
 
-int TextField::scrollV() const { return std::clamp(m_scrollV, 1, maxScrollV()); }
+int TextField::scrollV() const {
+    return std::clamp(m_scrollV, 1, maxScrollV());
+}
 
 double TextField::scrollOffset() const {
     int first = scrollV();
@@ -254,7 +266,8 @@ int TextField::maxScrollV() const {
     double bottom = lines.empty() ? 0 : lines.back().top + lines.back().height;
     int first = static_cast<int>(lines.size());
     // Walk back while the lines from `first` down to the last one still fit in the box.
-    while (first > 1 && bottom - lines[static_cast<size_t>(first - 2)].top <= visible + 1e-6) --first;
+    while (first > 1 && bottom - lines[static_cast<size_t>(first - 2)].top <= visible + 1e-6)
+        --first;
     return std::max(1, first);
 }
 
@@ -376,30 +389,50 @@ bool TextField::setProperty(const std::string& name, const Value& value) {
 }
 
 bool TextField::setTextProperty(const std::string& name, const Value& value) {
-    if (name == "text") setText(value.toText());
-    else if (name == "htmlText") setHtmlText(value.toText());
-    else if (name == "textColor") setTextColor(value.toUint32());
-    else if (name == "defaultTextFormat") setDefaultTextFormat(TextFormat::fromValue(value));
-    else if (name == "styleSheet") setStyleSheet(value.as<StyleSheet>());
-    else if (name == "condenseWhite") setCondenseWhite(value.toBool());
-    else if (name == "embedFonts") setEmbedFonts(value.toBool());
-    else if (name == "maxChars") setMaxChars(value.toInt32());
-    else if (name == "selectable") setSelectable(value.toBool());
-    else if (name == "type") setType(value.toText() == "input" ? Type::Input : Type::Dynamic);
-    else return false;
+    if (name == "text")
+        setText(value.toText());
+    else if (name == "htmlText")
+        setHtmlText(value.toText());
+    else if (name == "textColor")
+        setTextColor(value.toUint32());
+    else if (name == "defaultTextFormat")
+        setDefaultTextFormat(TextFormat::fromValue(value));
+    else if (name == "styleSheet")
+        setStyleSheet(value.as<StyleSheet>());
+    else if (name == "condenseWhite")
+        setCondenseWhite(value.toBool());
+    else if (name == "embedFonts")
+        setEmbedFonts(value.toBool());
+    else if (name == "maxChars")
+        setMaxChars(value.toInt32());
+    else if (name == "selectable")
+        setSelectable(value.toBool());
+    else if (name == "type")
+        setType(value.toText() == "input" ? Type::Input : Type::Dynamic);
+    else
+        return false;
     return true;
 }
 
 bool TextField::setBoxProperty(const std::string& name, const Value& value) {
-    if (name == "wordWrap") setWordWrap(value.toBool());
-    else if (name == "multiline") setMultiline(value.toBool());
-    else if (name == "autoSize") setAutoSize(autoSizeFromName(value.toText()).value_or(AutoSize::None));
-    else if (name == "border") setBorder(value.toBool());
-    else if (name == "borderColor") setBorderColor(value.toUint32());
-    else if (name == "background") setBackground(value.toBool());
-    else if (name == "backgroundColor") setBackgroundColor(value.toUint32());
-    else if (name == "scrollV") setScrollV(value.toInt32());
-    else return false;
+    if (name == "wordWrap")
+        setWordWrap(value.toBool());
+    else if (name == "multiline")
+        setMultiline(value.toBool());
+    else if (name == "autoSize")
+        setAutoSize(autoSizeFromName(value.toText()).value_or(AutoSize::None));
+    else if (name == "border")
+        setBorder(value.toBool());
+    else if (name == "borderColor")
+        setBorderColor(value.toUint32());
+    else if (name == "background")
+        setBackground(value.toBool());
+    else if (name == "backgroundColor")
+        setBackgroundColor(value.toUint32());
+    else if (name == "scrollV")
+        setScrollV(value.toInt32());
+    else
+        return false;
     return true;
 }
 

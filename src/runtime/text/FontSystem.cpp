@@ -14,7 +14,8 @@ constexpr const char* kMonoFamilies = "Noto Sans Mono,monospace";
 
 std::string lowered(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -37,11 +38,14 @@ FontSystem::FontSystem() : m_fontMap(pango_cairo_font_map_new()), m_context(pang
     PangoFontFamily** families = nullptr;
     int count = 0;
     pango_font_map_list_families(m_fontMap, &families, &count);
-    for (int i = 0; i < count; ++i) m_families.insert(lowered(pango_font_family_get_name(families[i])));
+    for (int i = 0; i < count; ++i)
+        m_families.insert(lowered(pango_font_family_get_name(families[i])));
     g_free(families);
 }
 
-bool FontSystem::hasFamily(std::string_view family) const { return m_families.count(lowered(family)) > 0; }
+bool FontSystem::hasFamily(std::string_view family) const {
+    return m_families.count(lowered(family)) > 0;
+}
 
 std::string FontSystem::familyFor(std::string_view font) const {
     std::string name = lowered(font);

@@ -6,7 +6,9 @@
 
 namespace rt {
 
-FormattedText::FormattedText(std::string_view text, const TextFormat& format) { append(text, format); }
+FormattedText::FormattedText(std::string_view text, const TextFormat& format) {
+    append(text, format);
+}
 
 std::string FormattedText::normalize(std::string_view text) {
     std::string result;
@@ -34,9 +36,12 @@ void FormattedText::append(std::string_view text, const TextFormat& format) {
     int base = static_cast<int>(m_text.size());
     m_text += added;
     m_offsets.pop_back();
-    for (int offset : utf8::codePointOffsets(added)) m_offsets.push_back(base + offset);
-    m_runs.push_back({begin, length(), format});
-    coalesce();
+    for (int offset : utf8::codePointOffsets(added))
+        m_offsets.push_back(base + offset);
+    if (!m_runs.empty() && m_runs.back().format == format)
+        m_runs.back().end = length();
+    else
+        m_runs.push_back({begin, length(), format});
 }
 
 void FormattedText::append(const FormattedText& other) {
@@ -55,7 +60,8 @@ void FormattedText::truncate(int newLength) {
 }
 
 void FormattedText::splitAt(int index) {
-    auto it = std::find_if(m_runs.begin(), m_runs.end(), [&](const Run& r) { return r.begin < index && index < r.end; });
+    auto it =
+        std::find_if(m_runs.begin(), m_runs.end(), [&](const Run& r) { return r.begin < index && index < r.end; });
     if (it == m_runs.end()) return;
     Run tail{index, it->end, it->format};
     it->end = index;
@@ -65,8 +71,10 @@ void FormattedText::splitAt(int index) {
 void FormattedText::coalesce() {
     std::vector<Run> joined;
     for (Run& run : m_runs) {
-        if (!joined.empty() && joined.back().format == run.format) joined.back().end = run.end;
-        else joined.push_back(std::move(run));
+        if (!joined.empty() && joined.back().format == run.format)
+            joined.back().end = run.end;
+        else
+            joined.push_back(std::move(run));
     }
     m_runs = std::move(joined);
 }
@@ -95,8 +103,10 @@ TextFormat FormattedText::commonFormat(int begin, int end, const TextFormat& fal
     std::optional<TextFormat> common;
     for (const Run& run : m_runs) {
         if (run.end <= begin || run.begin >= end) continue;
-        if (!common) common = run.format;
-        else common->intersect(run.format);
+        if (!common)
+            common = run.format;
+        else
+            common->intersect(run.format);
     }
     return common.value_or(fallback);
 }

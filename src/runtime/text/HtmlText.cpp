@@ -19,7 +19,8 @@ constexpr const char* kBullet = "\u2022 ";
 
 std::string lowered(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -39,9 +40,9 @@ std::string tagName(const GumboElement& element) {
 // Elements without content, and elements whose end tag is optional (a new one closes the open one), so that they
 // do not nest when left open.
 bool opensNoLevel(std::string_view name) {
-    static constexpr std::string_view kNames[] = {"br", "img", "hr", "input", "meta", "link", "wbr", "area",
-                                                  "base", "col", "embed", "source", "track", "param", "p",
-                                                  "li", "dt", "dd", "option", "tr", "td", "th"};
+    static constexpr std::string_view kNames[] = {"br",   "img", "hr",     "input",  "meta",  "link",  "wbr", "area",
+                                                  "base", "col", "embed",  "source", "track", "param", "p",   "li",
+                                                  "dt",   "dd",  "option", "tr",     "td",    "th"};
     return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
 }
 
@@ -59,7 +60,8 @@ size_t boundedNestingPrefix(std::string_view markup) {
             continue;
         }
         size_t nameEnd = i;
-        while (nameEnd < markup.size() && std::isalnum(static_cast<unsigned char>(markup[nameEnd]))) ++nameEnd;
+        while (nameEnd < markup.size() && std::isalnum(static_cast<unsigned char>(markup[nameEnd])))
+            ++nameEnd;
         if (nameEnd == i) continue;
         size_t close = markup.find('>', nameEnd);
         bool selfClosing = close != std::string_view::npos && markup[close - 1] == '/';
@@ -142,11 +144,19 @@ private:
         std::string tag = tagName(element);
         switch (element.tag) {
         case GUMBO_TAG_B:
-        case GUMBO_TAG_STRONG: format.bold = true; break;
+        case GUMBO_TAG_STRONG:
+            format.bold = true;
+            break;
         case GUMBO_TAG_I:
-        case GUMBO_TAG_EM: format.italic = true; break;
-        case GUMBO_TAG_U: format.underline = true; break;
-        case GUMBO_TAG_FONT: applyFontAttributes(element, format); break;
+        case GUMBO_TAG_EM:
+            format.italic = true;
+            break;
+        case GUMBO_TAG_U:
+            format.underline = true;
+            break;
+        case GUMBO_TAG_FONT:
+            applyFontAttributes(element, format);
+            break;
         case GUMBO_TAG_A:
             if (const char* href = attribute(element, "href")) format.url = href;
             break;
@@ -226,11 +236,20 @@ private:
 void escapeInto(std::ostringstream& out, std::string_view text) {
     for (char c : text) {
         switch (c) {
-        case '&': out << "&amp;"; break;
-        case '<': out << "&lt;"; break;
-        case '>': out << "&gt;"; break;
-        case '"': out << "&quot;"; break;
-        default: out << c;
+        case '&':
+            out << "&amp;";
+            break;
+        case '<':
+            out << "&lt;";
+            break;
+        case '>':
+            out << "&gt;";
+            break;
+        case '"':
+            out << "&quot;";
+            break;
+        default:
+            out << c;
         }
     }
 }
@@ -272,7 +291,8 @@ void serializeRun(std::ostringstream& out, const TextFormat& f, std::string_view
     if (f.italic.value_or(false)) open("<i>", "</i>");
     if (f.underline.value_or(false)) open("<u>", "</u>");
     escapeInto(out, text);
-    for (auto it = closers.rbegin(); it != closers.rend(); ++it) out << *it;
+    for (auto it = closers.rbegin(); it != closers.rend(); ++it)
+        out << *it;
     out << "</font>";
 }
 

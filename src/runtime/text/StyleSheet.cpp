@@ -9,13 +9,16 @@ namespace {
 
 std::string lowered(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
 std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+        s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -46,15 +49,24 @@ std::optional<double> parseLength(std::string_view value) {
 
 void applyProperty(TextFormat& format, const std::string& name, std::string_view value) {
     std::string v = lowered(trimmed(value));
-    if (name == "color") format.color = parseColor(v);
-    else if (name == "font-family") format.font = std::string(trimmed(value));
-    else if (name == "font-size") format.size = parseLength(v);
-    else if (name == "font-weight") format.bold = v == "bold" || v == "700" || v == "800" || v == "900";
-    else if (name == "font-style") format.italic = v == "italic" || v == "oblique";
-    else if (name == "text-decoration") format.underline = v == "underline";
-    else if (name == "text-align") format.align = textAlignFromName(v);
-    else if (name == "letter-spacing") format.letterSpacing = parseLength(v);
-    else if (name == "leading") format.leading = parseLength(v);
+    if (name == "color")
+        format.color = parseColor(v);
+    else if (name == "font-family")
+        format.font = std::string(trimmed(value));
+    else if (name == "font-size")
+        format.size = parseLength(v);
+    else if (name == "font-weight")
+        format.bold = v == "bold" || v == "700" || v == "800" || v == "900";
+    else if (name == "font-style")
+        format.italic = v == "italic" || v == "oblique";
+    else if (name == "text-decoration")
+        format.underline = v == "underline";
+    else if (name == "text-align")
+        format.align = textAlignFromName(v);
+    else if (name == "letter-spacing")
+        format.letterSpacing = parseLength(v);
+    else if (name == "leading")
+        format.leading = parseLength(v);
 }
 
 TextFormat parseDeclarations(std::string_view block) {
@@ -86,11 +98,14 @@ std::optional<TextFormat> StyleSheet::style(std::string_view selector) const {
 
 std::vector<std::string> StyleSheet::styleNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, format] : m_styles) names.push_back(name);
+    for (const auto& [name, format] : m_styles)
+        names.push_back(name);
     return names;
 }
 
-void StyleSheet::clear() { m_styles.clear(); }
+void StyleSheet::clear() {
+    m_styles.clear();
+}
 
 void StyleSheet::parseCSS(std::string_view cssText) {
     std::string css = withoutComments(cssText);

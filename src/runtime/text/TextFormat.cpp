@@ -7,13 +7,11 @@ namespace rt {
 
 namespace {
 
-template <class T>
-void mergeField(std::optional<T>& into, const std::optional<T>& over) {
+template <class T> void mergeField(std::optional<T>& into, const std::optional<T>& over) {
     if (over) into = over;
 }
 
-template <class T>
-void intersectField(std::optional<T>& into, const std::optional<T>& other) {
+template <class T> void intersectField(std::optional<T>& into, const std::optional<T>& other) {
     if (into != other) into.reset();
 }
 
@@ -124,21 +122,30 @@ std::optional<TextAlign> textAlignFromName(std::string_view name) {
 
 const char* textAlignName(TextAlign align) {
     switch (align) {
-    case TextAlign::Left: return "left";
-    case TextAlign::Center: return "center";
-    case TextAlign::Right: return "right";
-    case TextAlign::Justify: return "justify";
+    case TextAlign::Left:
+        return "left";
+    case TextAlign::Center:
+        return "center";
+    case TextAlign::Right:
+        return "right";
+    case TextAlign::Justify:
+        return "justify";
     }
     return "left";
 }
 
 std::optional<uint32_t> parseColor(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
     std::string_view digits;
-    if (text.starts_with('#')) digits = text.substr(1);
-    else if (text.starts_with("0x") || text.starts_with("0X")) digits = text.substr(2);
-    else return std::nullopt;
+    if (text.starts_with('#'))
+        digits = text.substr(1);
+    else if (text.starts_with("0x") || text.starts_with("0X"))
+        digits = text.substr(2);
+    else
+        return std::nullopt;
     if (digits.size() == 3) {
         auto short_form = parseHex(digits);
         if (!short_form) return std::nullopt;

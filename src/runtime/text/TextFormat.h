@@ -16,16 +16,16 @@ enum class TextAlign { Left, Center, Right, Justify };
 // specified", so a format applied to text changes only the fields it sets, and the common format of a range
 // leaves unset the fields that differ within it.
 struct TextFormat {
-    std::optional<std::string> font;   // family name; "_sans", "_serif" and "_typewriter" name the device's families
-    std::optional<double> size;        // in stage units (pixels)
-    std::optional<uint32_t> color;     // 0xRRGGBB
+    std::optional<std::string> font; // family name; "_sans", "_serif" and "_typewriter" name the device's families
+    std::optional<double> size;      // in stage units (pixels)
+    std::optional<uint32_t> color;   // 0xRRGGBB
     std::optional<bool> bold;
     std::optional<bool> italic;
     std::optional<bool> underline;
-    std::optional<TextAlign> align;    // paragraph alignment (the first character of a paragraph decides)
-    std::optional<double> leading;     // extra space between lines, in pixels
+    std::optional<TextAlign> align;      // paragraph alignment (the first character of a paragraph decides)
+    std::optional<double> leading;       // extra space between lines, in pixels
     std::optional<double> letterSpacing; // extra space after each character, in pixels
-    std::optional<std::string> url;    // link address; "event:..." links send a link event
+    std::optional<std::string> url;      // link address; "event:..." links send a link event
 
     // Copies onto this format every field that `over` sets.
     void merge(const TextFormat& over);

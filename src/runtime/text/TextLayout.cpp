@@ -13,10 +13,16 @@ namespace {
 
 constexpr double kMinSize = 1, kMaxSize = 4096;
 
-int toPango(double units) { return static_cast<int>(std::lround(units * PANGO_SCALE)); }
-double fromPango(int value) { return static_cast<double>(value) / PANGO_SCALE; }
+int toPango(double units) {
+    return static_cast<int>(std::lround(units * PANGO_SCALE));
+}
+double fromPango(int value) {
+    return static_cast<double>(value) / PANGO_SCALE;
+}
 
-double clampedSize(const TextFormat& f) { return std::clamp(f.size.value_or(12), kMinSize, kMaxSize); }
+double clampedSize(const TextFormat& f) {
+    return std::clamp(f.size.value_or(12), kMinSize, kMaxSize);
+}
 
 PangoFontDescription* fontDescriptionFor(const TextFormat& f) {
     PangoFontDescription* desc = pango_font_description_new();
@@ -27,50 +33,105 @@ PangoFontDescription* fontDescriptionFor(const TextFormat& f) {
     return desc;
 }
 
-void insertAttribute(PangoAttrList* list, PangoAttribute* attr, unsigned start, unsigned end) {
-    attr->start_index = start;
-    attr->end_index = end;
-    pango_attr_list_insert(list, attr);
+// A run of a paragraph: its bytes [start, end) within the paragraph and its format.
+struct Span {
+    unsigned start;
+    unsigned end;
+    const TextFormat* format;
+};
+
+// Stretches of one field per paragraph past this many are merged into the last one. Pango walks a paragraph's
+// attributes once per line, so this bounds the cost of pathological markup (thousands of alternating formats
+// in one paragraph); no real text comes near it.
+constexpr int kMaxStretches = 2000;
+
+// Adds one attribute per stretch of spans over which `key` of the format stays the same, so that text whose
+// runs differ in one field only carries one attribute per change of that field. `make` gives the attribute for
+// a key, or none for the default.
+template <class Key, class Make>
+void addStretches(std::vector<PangoAttribute*>& out, const std::vector<Span>& spans, Key key, Make make) {
+    size_t i = 0;
+    for (int stretches = 1; i < spans.size(); ++stretches) {
+        auto value = key(*spans[i].format);
+        size_t j = i + 1;
+        while (j < spans.size() && (stretches == kMaxStretches || key(*spans[j].format) == value))
+            ++j;
+        if (PangoAttribute* attr = make(value)) {
+            attr->start_index = spans[i].start;
+            attr->end_index = spans[j - 1].end;
+            out.push_back(attr);
+        }
+        i = j;
+    }
 }
 
-// The Pango attributes of one run, over the bytes [start, end) of its paragraph.
-void addRunAttributes(PangoAttrList* list, const TextFormat& f, unsigned start, unsigned end) {
-    PangoFontDescription* desc = fontDescriptionFor(f);
-    insertAttribute(list, pango_attr_font_desc_new(desc), start, end);
-    pango_font_description_free(desc);
-    uint32_t color = f.color.value_or(0);
-    auto channel = [&](int shift) { return static_cast<guint16>(((color >> shift) & 0xFF) * 257); };
-    insertAttribute(list, pango_attr_foreground_new(channel(16), channel(8), channel(0)), start, end);
-    if (f.underline.value_or(false)) insertAttribute(list, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), start, end);
-    if (double spacing = f.letterSpacing.value_or(0); spacing != 0)
-        insertAttribute(list, pango_attr_letter_spacing_new(toPango(spacing)), start, end);
+PangoAttrList* attributesFor(const std::vector<Span>& spans) {
+    std::vector<PangoAttribute*> list;
+    addStretches(
+        list, spans, [](const TextFormat& f) { return f.font.value_or("_sans"); },
+        [](const std::string& font) { return pango_attr_family_new(FontSystem::instance().familyFor(font).c_str()); });
+    addStretches(list, spans, clampedSize, [](double size) { return pango_attr_size_new_absolute(toPango(size)); });
+    addStretches(
+        list, spans, [](const TextFormat& f) { return f.bold.value_or(false); },
+        [](bool bold) { return pango_attr_weight_new(bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL); });
+    addStretches(
+        list, spans, [](const TextFormat& f) { return f.italic.value_or(false); },
+        [](bool italic) { return pango_attr_style_new(italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL); });
+    addStretches(
+        list, spans, [](const TextFormat& f) { return f.color.value_or(0); },
+        [](uint32_t color) {
+            auto channel = [&](int shift) { return static_cast<guint16>(((color >> shift) & 0xFF) * 257); };
+            return pango_attr_foreground_new(channel(16), channel(8), channel(0));
+        });
+    addStretches(
+        list, spans, [](const TextFormat& f) { return f.underline.value_or(false); },
+        [](bool underline) { return underline ? pango_attr_underline_new(PANGO_UNDERLINE_SINGLE) : nullptr; });
+    addStretches(
+        list, spans, [](const TextFormat& f) { return f.letterSpacing.value_or(0); },
+        [](double spacing) { return spacing != 0 ? pango_attr_letter_spacing_new(toPango(spacing)) : nullptr; });
+    // Inserted in order of their starts, each goes to the end of Pango's sorted list instead of into its middle.
+    std::stable_sort(list.begin(), list.end(),
+                     [](const PangoAttribute* a, const PangoAttribute* b) { return a->start_index < b->start_index; });
+    PangoAttrList* attrs = pango_attr_list_new();
+    for (PangoAttribute* attr : list)
+        pango_attr_list_insert(attrs, attr);
+    return attrs;
 }
 
 PangoAlignment pangoAlignment(TextAlign align, bool rightToLeft) {
     switch (align) {
-    case TextAlign::Center: return PANGO_ALIGN_CENTER;
+    case TextAlign::Center:
+        return PANGO_ALIGN_CENTER;
     // Pango mirrors left and right in right-to-left paragraphs; the field's alignment is meant literally.
-    case TextAlign::Right: return rightToLeft ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
-    default: return rightToLeft ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT;
+    case TextAlign::Right:
+        return rightToLeft ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
+    default:
+        return rightToLeft ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT;
     }
 }
 
 // Where an unwrapped paragraph of the given width starts within the content width.
 double alignmentOffset(TextAlign align, double contentWidth, double width) {
     switch (align) {
-    case TextAlign::Center: return (contentWidth - width) / 2;
-    case TextAlign::Right: return contentWidth - width;
-    default: return 0;
+    case TextAlign::Center:
+        return (contentWidth - width) / 2;
+    case TextAlign::Right:
+        return contentWidth - width;
+    default:
+        return 0;
     }
 }
 
 } // namespace
 
 TextLayout::TextLayout() = default;
-TextLayout::~TextLayout() { clear(); }
+TextLayout::~TextLayout() {
+    clear();
+}
 
 void TextLayout::clear() {
-    for (Paragraph& p : m_paragraphs) g_object_unref(p.layout);
+    for (Paragraph& p : m_paragraphs)
+        g_object_unref(p.layout);
     m_paragraphs.clear();
     m_lines.clear();
     m_textWidth = m_textHeight = 0;
@@ -79,6 +140,7 @@ void TextLayout::clear() {
 void TextLayout::build(const FormattedText& text, const TextFormat& emptyFormat, double contentWidth, Wrap wrap) {
     clear();
     m_text = text;
+    m_runCursor = 0;
     const std::string& s = m_text.text();
     double y = 0;
     int begin = 0;
@@ -94,23 +156,7 @@ void TextLayout::addParagraph(int begin, int end, const TextFormat& emptyFormat,
                               double& y) {
     // An empty paragraph takes the format of its line break (or of the empty text), so its line has a height.
     TextFormat first = m_text.empty() ? emptyFormat : m_text.formatAt(begin, emptyFormat);
-    PangoLayout* layout = pango_layout_new(FontSystem::instance().context());
-    int byteStart = m_text.byteOffset(begin);
-    pango_layout_set_text(layout, m_text.text().c_str() + byteStart, m_text.byteOffset(end) - byteStart);
-
-    PangoFontDescription* desc = fontDescriptionFor(first);
-    pango_layout_set_font_description(layout, desc);
-    pango_font_description_free(desc);
-    PangoAttrList* attrs = pango_attr_list_new();
-    for (const auto& run : m_text.runs()) {
-        int from = std::max(run.begin, begin), to = std::min(run.end, end);
-        if (from >= to) continue;
-        addRunAttributes(attrs, run.format, static_cast<unsigned>(m_text.byteOffset(from) - byteStart),
-                         static_cast<unsigned>(m_text.byteOffset(to) - byteStart));
-    }
-    pango_layout_set_attributes(layout, attrs);
-    pango_attr_list_unref(attrs);
-
+    PangoLayout* layout = makeLayout(begin, end, first);
     double leading = first.leading.value_or(0);
     pango_layout_set_spacing(layout, toPango(leading));
     TextAlign align = first.align.value_or(TextAlign::Left);
@@ -133,6 +179,30 @@ void TextLayout::addParagraph(int begin, int end, const TextFormat& emptyFormat,
     collectLines(m_paragraphs.back());
     m_textWidth = std::max(m_textWidth, width);
     y += fromPango(logical.height);
+}
+
+PangoLayout* TextLayout::makeLayout(int begin, int end, const TextFormat& first) {
+    PangoLayout* layout = pango_layout_new(FontSystem::instance().context());
+    int byteStart = m_text.byteOffset(begin);
+    pango_layout_set_text(layout, m_text.text().c_str() + byteStart, m_text.byteOffset(end) - byteStart);
+    PangoFontDescription* desc = fontDescriptionFor(first);
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+
+    std::vector<Span> spans;
+    const auto& runs = m_text.runs();
+    // Runs are in text order, so each paragraph's runs are found by moving one cursor forward.
+    while (m_runCursor < runs.size() && runs[m_runCursor].end <= begin)
+        ++m_runCursor;
+    for (size_t r = m_runCursor; r < runs.size() && runs[r].begin < end; ++r) {
+        int from = std::max(runs[r].begin, begin), to = std::min(runs[r].end, end);
+        spans.push_back({static_cast<unsigned>(m_text.byteOffset(from) - byteStart),
+                         static_cast<unsigned>(m_text.byteOffset(to) - byteStart), &runs[r].format});
+    }
+    PangoAttrList* attrs = attributesFor(spans);
+    pango_layout_set_attributes(layout, attrs);
+    pango_attr_list_unref(attrs);
+    return layout;
 }
 
 void TextLayout::collectLines(const Paragraph& p) {
@@ -187,8 +257,8 @@ int TextLayout::lineIndexOfChar(int index) const {
     for (size_t i = 0; i < m_lines.size(); ++i) {
         const Line& line = m_lines[i];
         // A line break belongs to the line it ends.
-        if (index >= line.begin && (index < line.end || (index == line.end && i + 1 < m_lines.size() &&
-                                                         m_lines[i + 1].begin > index)))
+        if (index >= line.begin &&
+            (index < line.end || (index == line.end && i + 1 < m_lines.size() && m_lines[i + 1].begin > index)))
             return static_cast<int>(i);
     }
     return static_cast<int>(m_lines.size()) - 1;
@@ -211,7 +281,8 @@ std::optional<std::string> TextLayout::linkAtPoint(Point p) const {
 
 int TextLayout::unknownGlyphsCount() const {
     int count = 0;
-    for (const Paragraph& p : m_paragraphs) count += pango_layout_get_unknown_glyphs_count(p.layout);
+    for (const Paragraph& p : m_paragraphs)
+        count += pango_layout_get_unknown_glyphs_count(p.layout);
     return count;
 }
 

@@ -74,10 +74,13 @@ private:
 
     void clear();
     void addParagraph(int begin, int end, const TextFormat& emptyFormat, double contentWidth, Wrap wrap, double& y);
+    // A layout of characters [begin, end) with their formats; `first` gives the font of an empty paragraph.
+    PangoLayout* makeLayout(int begin, int end, const TextFormat& first);
     void collectLines(const Paragraph& p);
     const Paragraph* paragraphOf(int index) const;
 
     FormattedText m_text;
+    size_t m_runCursor = 0; // while building: the first run that may reach into the next paragraph
     std::vector<Paragraph> m_paragraphs;
     std::vector<Line> m_lines;
     double m_textWidth = 0;

@@ -85,7 +85,8 @@ TEST(TextFormat, ParsesColourNotations) {
     EXPECT_EQ(parseColor("#FF0000"), 0xFF0000u);
     EXPECT_EQ(parseColor(" #abc "), 0xAABBCCu);
     EXPECT_EQ(parseColor("0x00ff7f"), 0x00FF7Fu);
-    for (const char* bad : {"red", "#12345", "#GG0000", "", "#", "FF0000"}) EXPECT_FALSE(parseColor(bad)) << bad;
+    for (const char* bad : {"red", "#12345", "#GG0000", "", "#", "FF0000"})
+        EXPECT_FALSE(parseColor(bad)) << bad;
 }
 
 } // namespace

@@ -15,17 +15,21 @@ FormattedText parse(std::string_view markup, const StyleSheet* styles = nullptr,
 struct TextCase {
     const char* markup;
     const char* text;
+    friend void PrintTo(const TextCase& c, std::ostream* os) { *os << '"' << c.markup << '"'; }
 };
 
 class HtmlTextShown : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(HtmlTextShown, AsPlainText) { EXPECT_EQ(parse(GetParam().markup).text(), GetParam().text); }
+TEST_P(HtmlTextShown, AsPlainText) {
+    EXPECT_EQ(parse(GetParam().markup).text(), GetParam().text);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Markup, HtmlTextShown,
-    ::testing::Values(TextCase{"<foo>bar</foo>", "bar"}, TextCase{"a<br>b", "a\nb"}, TextCase{"a<br/>b<BR>c", "a\nb\nc"},
-                      TextCase{"<p>a</p><p>b</p>", "a\nb"}, TextCase{"<p>a</p><p></p><p>b</p>", "a\n\nb"},
-                      TextCase{"x<p>a</p>y", "x\na\ny"}, TextCase{"<li>one</li><li>two</li>", "\u2022 one\n\u2022 two"},
+    ::testing::Values(TextCase{"<foo>bar</foo>", "bar"}, TextCase{"a<br>b", "a\nb"},
+                      TextCase{"a<br/>b<BR>c", "a\nb\nc"}, TextCase{"<p>a</p><p>b</p>", "a\nb"},
+                      TextCase{"<p>a</p><p></p><p>b</p>", "a\n\nb"}, TextCase{"x<p>a</p>y", "x\na\ny"},
+                      TextCase{"<li>one</li><li>two</li>", "\u2022 one\n\u2022 two"},
                       TextCase{"<ul><li>one<li>two</ul>", "\u2022 one\n\u2022 two"},
                       TextCase{"x<script>alert('no')</script><style>p { color: red }</style>y", "xy"},
                       TextCase{"<head><title>Title</title></head><body>body</body>", "body"},
@@ -33,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"<b>unclosed <i>tags", "unclosed tags"}, TextCase{"1 < 2 and 3 > 2", "1 < 2 and 3 > 2"},
                       TextCase{"<textformat leading=\"2\"><p align=\"center\">t</p></textformat>", "t"},
                       TextCase{"<span class=\"x\">s</span><img src=\"a.png\">", "s"},
-                      TextCase{"<!-- hidden -->seen", "seen"}, TextCase{"", ""}, TextCase{"bad \xff byte", "bad \uFFFD byte"},
+                      TextCase{"<!-- hidden -->seen", "seen"}, TextCase{"", ""},
+                      TextCase{"bad \xff byte", "bad \uFFFD byte"},
                       TextCase{"line\r\nnext\rlast", "line\nnext\nlast"}));
 
 TEST(HtmlTextFormats, ElementsSetTheirFieldsAndNestedElementsKeepOuterOnes) {
@@ -100,10 +105,12 @@ TEST(HtmlTextWhiteSpace, CondensingShowsRunsOfBlanksAsOneSpace) {
 
 TEST(HtmlTextBounds, DeepNestingIsCutWhereItPassesAnyRealText) {
     std::string reasonable = "a";
-    for (int i = 0; i < 150; ++i) reasonable += "<div>";
+    for (int i = 0; i < 150; ++i)
+        reasonable += "<div>";
     EXPECT_EQ(parse(reasonable + "b").text(), "ab");
     std::string deep = "a";
-    for (int i = 0; i < 100000; ++i) deep += "<div><b>";
+    for (int i = 0; i < 100000; ++i)
+        deep += "<div><b>";
     EXPECT_EQ(parse(deep + "b").text(), "a");
 }
 

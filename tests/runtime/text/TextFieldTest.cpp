@@ -1,11 +1,11 @@
-#include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
+#include "TextPixels.h"
+#include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/events/TextEvent.h"
 #include "runtime/headless/HeadlessRuntime.h"
 #include "runtime/input/PointerInput.h"
 #include "runtime/text/StyleSheet.h"
-#include "TextPixels.h"
 
 #include "Formats.h"
 
@@ -149,6 +149,14 @@ TEST_F(TextFieldTest, WidthPropertySetsTheBoxNotTheScale) {
     f->setProperty("width", Value(100));
     EXPECT_EQ(f->boxWidth(), 50);
     EXPECT_EQ(f->getProperty("width")->toNumber(), 100);
+    // Also through the display object's own setters.
+    DisplayObject& object = *f;
+    object.setWidth(300);
+    object.setHeight(90);
+    EXPECT_EQ(f->boxWidth(), 150);
+    EXPECT_EQ(f->boxHeight(), 90);
+    EXPECT_EQ(f->scaleX(), 2);
+    EXPECT_EQ(object.width(), 300);
 }
 
 TEST_F(TextFieldTest, HitByItsWholeBoxEvenWhereNoTextIs) {
@@ -184,11 +192,11 @@ TEST_F(TextFieldTest, ScrollingShowsLaterLinesAndStaysInRange) {
 TEST_F(TextFieldTest, ReflectivePropertiesReadBackWhatWasSet) {
     auto f = make<TextField>();
     const std::vector<std::pair<std::string, Value>> props = {
-        {"text", Value("hello")},        {"wordWrap", Value(true)},        {"multiline", Value(true)},
-        {"selectable", Value(false)},    {"autoSize", Value("center")},    {"border", Value(true)},
-        {"borderColor", Value(0xFF00FF)}, {"background", Value(true)},     {"backgroundColor", Value(0x00FF00)},
-        {"embedFonts", Value(true)},     {"maxChars", Value(12)},          {"type", Value("input")},
-        {"textColor", Value(0x336699)},  {"condenseWhite", Value(true)}};
+        {"text", Value("hello")},         {"wordWrap", Value(true)},     {"multiline", Value(true)},
+        {"selectable", Value(false)},     {"autoSize", Value("center")}, {"border", Value(true)},
+        {"borderColor", Value(0xFF00FF)}, {"background", Value(true)},   {"backgroundColor", Value(0x00FF00)},
+        {"embedFonts", Value(true)},      {"maxChars", Value(12)},       {"type", Value("input")},
+        {"textColor", Value(0x336699)},   {"condenseWhite", Value(true)}};
     for (const auto& [name, value] : props) {
         EXPECT_TRUE(f->setProperty(name, value)) << name;
         EXPECT_EQ(f->getProperty(name), value) << name;
@@ -206,11 +214,13 @@ TEST_F(TextFieldTest, ReflectivePropertiesReadBackWhatWasSet) {
 
 TEST_F(TextFieldTest, HtmlTextReadsBackToTheSameTextAndFormats) {
     auto a = make<TextField>(), b = make<TextField>();
-    a->setHtmlText("<p align=\"center\"><font color=\"#FF0000\">Red</font> and <a href=\"event:x\"><b>bold link</b></a></p>"
-                   "<p>second</p>");
+    a->setHtmlText(
+        "<p align=\"center\"><font color=\"#FF0000\">Red</font> and <a href=\"event:x\"><b>bold link</b></a></p>"
+        "<p>second</p>");
     b->setHtmlText(a->htmlText());
     EXPECT_EQ(b->text(), a->text());
-    for (int i = 0; i < a->length(); ++i) EXPECT_EQ(b->getTextFormat(i), a->getTextFormat(i)) << "character " << i;
+    for (int i = 0; i < a->length(); ++i)
+        EXPECT_EQ(b->getTextFormat(i), a->getTextFormat(i)) << "character " << i;
 }
 
 TEST_F(TextFieldTest, BackgroundAndBorderFillTheBoxAndTextIsClippedToIt) {

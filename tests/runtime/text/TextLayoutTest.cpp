@@ -1,7 +1,7 @@
-#include "runtime/display/TextField.h"
-#include "runtime/headless/HeadlessRuntime.h"
 #include "runtime/text/TextLayout.h"
 #include "TextPixels.h"
+#include "runtime/display/TextField.h"
+#include "runtime/headless/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +26,11 @@ std::shared_ptr<TextField> field(std::string_view text, double size, double boxW
 }
 
 struct BoundaryCase {
+    const char* name;
     const char* text;
     TextAlign align;
     double scale;
+    friend void PrintTo(const BoundaryCase& c, std::ostream* os) { *os << c.name << " \"" << c.text << '"'; }
 };
 
 class CharBoundariesInk : public ::testing::TestWithParam<BoundaryCase> {
@@ -37,7 +39,7 @@ protected:
 };
 
 // Each character in turn is drawn red among blue ones; its red ink must lie in the box getCharBoundaries gives
-// (with the glyph's side bearings as tolerance) and cover a fair part of it. Drawn at scale 2 the ink follows the
+// (with the glyph's side bearings as tolerance) and be centred in it. Drawn at scale 2 the ink follows the
 // doubled boxes, so measuring and drawing agree at any transform.
 TEST_P(CharBoundariesInk, RedInkOfEachCharacterLiesInItsBoundaries) {
     const auto& c = GetParam();
@@ -63,15 +65,17 @@ TEST_P(CharBoundariesInk, RedInkOfEachCharacterLiesInItsBoundaries) {
         EXPECT_LE(ink.right + 1, box->right() * c.scale + tolerance);
         EXPECT_GE(ink.top, box->top() * c.scale - tolerance);
         EXPECT_LE(ink.bottom + 1, box->bottom() * c.scale + tolerance);
-        EXPECT_GE(ink.right + 1 - ink.left, 0.4 * box->width * c.scale);
+        double inkCentre = (ink.left + ink.right + 1) / 2.0, boxCentre = (box->left() + box->right()) / 2 * c.scale;
+        EXPECT_NEAR(inkCentre, boxCentre, box->width * c.scale / 4 + tolerance);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, CharBoundariesInk,
-                         ::testing::Values(BoundaryCase{"HxWAMgq", TextAlign::Left, 1},
-                                           BoundaryCase{"Tim 42%", TextAlign::Center, 1},
-                                           BoundaryCase{"Ok HIM", TextAlign::Right, 1},
-                                           BoundaryCase{"Zebra", TextAlign::Left, 2}));
+                         ::testing::Values(BoundaryCase{"Left", "HxWAMgq", TextAlign::Left, 1},
+                                           BoundaryCase{"Center", "Tim 42%", TextAlign::Center, 1},
+                                           BoundaryCase{"Right", "Ok HIM", TextAlign::Right, 1},
+                                           BoundaryCase{"DrawnAtScale2", "Zebra", TextAlign::Left, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextLayoutMeasure, TextWidthAndHeightSpanTheDrawnInk) {
     HeadlessRuntime rt;
@@ -126,6 +130,7 @@ TEST(TextLayoutMeasure, CharIndexAtPointFindsTheCharacterWhoseBoxHoldsThePoint) 
 struct ScriptCase {
     const char* language;
     const char* text;
+    friend void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.language << " \"" << c.text << '"'; }
 };
 
 class ScriptRendering : public ::testing::TestWithParam<ScriptCase> {
@@ -142,15 +147,16 @@ TEST_P(ScriptRendering, DrawsRealGlyphs) {
     EXPECT_GT(pixels.count([](uint8_t a, uint8_t, uint8_t, uint8_t) { return a > 128; }), 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, ScriptRendering,
-    ::testing::Values(ScriptCase{"Arabic", "مرحبا بالعالم"}, ScriptCase{"Thai", "สวัสดีชาวโลก"},
-                      ScriptCase{"Hindi", "नमस्ते दुनिया"}, ScriptCase{"Chinese", "你好，世界"},
-                      ScriptCase{"Japanese", "こんにちは世界、ピザ"}, ScriptCase{"Korean", "안녕하세요 세계"},
-                      ScriptCase{"Russian", "Привет, мир"}, ScriptCase{"Greek", "Γειά σου Κόσμε"},
-                      ScriptCase{"Vietnamese", "Xin chào thế giới, Tiếng Việt"},
-                      ScriptCase{"Turkish", "Merhaba Dünya, ğış İı"}, ScriptCase{"Polish", "Zażółć gęślą jaźń"}),
-    [](const auto& info) { return std::string(info.param.language); });
+INSTANTIATE_TEST_SUITE_P(Languages, ScriptRendering,
+                         ::testing::Values(ScriptCase{"Arabic", "مرحبا بالعالم"}, ScriptCase{"Thai", "สวัสดีชาวโลก"},
+                                           ScriptCase{"Hindi", "नमस्ते दुनिया"}, ScriptCase{"Chinese", "你好，世界"},
+                                           ScriptCase{"Japanese", "こんにちは世界、ピザ"},
+                                           ScriptCase{"Korean", "안녕하세요 세계"},
+                                           ScriptCase{"Russian", "Привет, мир"}, ScriptCase{"Greek", "Γειά σου Κόσμε"},
+                                           ScriptCase{"Vietnamese", "Xin chào thế giới, Tiếng Việt"},
+                                           ScriptCase{"Turkish", "Merhaba Dünya, ğış İı"},
+                                           ScriptCase{"Polish", "Zażółć gęślą jaźń"}),
+                         [](const auto& info) { return std::string(info.param.language); });
 
 TEST(TextLayoutScripts, UnknownGlyphsAreCounted) {
     HeadlessRuntime rt;
