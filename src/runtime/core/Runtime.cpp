@@ -33,10 +33,12 @@ Runtime::Runtime(Options options)
 }
 
 Runtime::~Runtime() {
-    // Singletons go first (last made first), then the display list, while this runtime is still current so that
-    // objects can unsubscribe from it as they die.
+    // The display list goes first, while the singletons still live, so that listeners of its stage events may use
+    // them; then the singletons (last made first); all while this runtime is still current, so that objects can
+    // unsubscribe from it as they die.
     m_frameHooks.clear();
     m_renderHook = nullptr;
+    m_stage->removeChildren();
     while (!m_singletonOrder.empty()) {
         auto last = std::move(m_singletonOrder.back());
         m_singletonOrder.pop_back();
@@ -49,7 +51,6 @@ Runtime::~Runtime() {
     }
     m_singletons.clear();
     m_posted.clear();
-    m_drag.reset();
     m_stage->removeChildren();
     m_stage.reset();
     m_app.reset();

@@ -92,20 +92,21 @@ void DisplayObject::applyTimelineColor(const ColorTransform& ct, double alpha) {
 double DisplayObject::width() const { return getBounds(parent()).width; }
 double DisplayObject::height() const { return getBounds(parent()).height; }
 
+// The scale that makes the local extent span `size` in the parent, keeping the scale's sign.
+static double scaleFor(double size, double localExtent, double rotationDegrees, double currentScale) {
+    double rotated = std::fabs(std::cos(rotationDegrees * kDegToRad));
+    double base = localExtent * (rotated > 1e-9 ? rotated : 1);
+    return size / base * (currentScale < 0 ? -1 : 1);
+}
+
 void DisplayObject::setWidth(double w) {
     Rectangle local = localBounds();
-    if (local.width <= 0) return;
-    double rotated = std::fabs(std::cos(m_rotation * kDegToRad));
-    double base = local.width * (rotated > 1e-9 ? rotated : 1);
-    setScaleX(w / base * (m_scaleX < 0 ? -1 : 1));
+    if (local.width > 0) setScaleX(scaleFor(w, local.width, m_rotation, m_scaleX));
 }
 
 void DisplayObject::setHeight(double h) {
     Rectangle local = localBounds();
-    if (local.height <= 0) return;
-    double rotated = std::fabs(std::cos(m_rotation * kDegToRad));
-    double base = local.height * (rotated > 1e-9 ? rotated : 1);
-    setScaleY(h / base * (m_scaleY < 0 ? -1 : 1));
+    if (local.height > 0) setScaleY(scaleFor(h, local.height, m_rotation, m_scaleY));
 }
 
 void DisplayObject::setAlpha(double a) {

@@ -124,48 +124,48 @@ void PointerInput::updateButtonStates(InteractiveObject* target) {
     button->setState(pressing ? SimpleButton::State::Down : SimpleButton::State::Over);
 }
 
+std::shared_ptr<DisplayObject> PointerInput::enter(double x, double y) {
+    m_position = {x, y};
+    m_runtime.drag().pointerMoved(m_position);
+    InteractiveObject* target = targetAt(m_position);
+    auto protector = refOf(target);
+    updateHover(target);
+    return protector;
+}
+
 void PointerInput::press(double x, double y) {
     m_runtime.update([&] {
-        m_position = {x, y};
-        m_runtime.drag().pointerMoved(m_position);
-        InteractiveObject* target = targetAt(m_position);
-        auto protect = refOf(target);
-        updateHover(target);
+        auto target = enter(x, y);
+        auto* io = static_cast<InteractiveObject*>(target.get());
         m_down = true;
-        m_pressed = protect;
-        updateButtonStates(target);
-        dispatchMouse(target, MouseEvent::MOUSE_DOWN, true);
+        m_pressed = target;
+        updateButtonStates(io);
+        dispatchMouse(io, MouseEvent::MOUSE_DOWN, true);
     });
 }
 
 void PointerInput::move(double x, double y) {
     m_runtime.update([&] {
-        m_position = {x, y};
-        m_runtime.drag().pointerMoved(m_position);
-        InteractiveObject* target = targetAt(m_position);
-        auto protect = refOf(target);
-        updateHover(target);
-        updateButtonStates(target);
-        dispatchMouse(target, MouseEvent::MOUSE_MOVE, true);
+        auto target = enter(x, y);
+        auto* io = static_cast<InteractiveObject*>(target.get());
+        updateButtonStates(io);
+        dispatchMouse(io, MouseEvent::MOUSE_MOVE, true);
     });
 }
 
 void PointerInput::release(double x, double y) {
     m_runtime.update([&] {
-        m_position = {x, y};
-        m_runtime.drag().pointerMoved(m_position);
-        InteractiveObject* target = targetAt(m_position);
-        auto protect = refOf(target);
+        auto target = enter(x, y);
+        auto* io = static_cast<InteractiveObject*>(target.get());
         auto pressed = m_pressed.lock();
-        updateHover(target);
         m_down = false;
         m_pressed.reset();
-        updateButtonStates(target);
-        dispatchMouse(target, MouseEvent::MOUSE_UP, true);
-        if (pressed && pressed.get() == target) {
-            dispatchMouse(target, MouseEvent::CLICK, true);
-        } else if (auto* io = dynamic_cast<InteractiveObject*>(pressed.get())) {
-            dispatchMouse(io, MouseEvent::RELEASE_OUTSIDE, false);
+        updateButtonStates(io);
+        dispatchMouse(io, MouseEvent::MOUSE_UP, true);
+        if (pressed && pressed == target) {
+            dispatchMouse(io, MouseEvent::CLICK, true);
+        } else if (auto* was = dynamic_cast<InteractiveObject*>(pressed.get())) {
+            dispatchMouse(was, MouseEvent::RELEASE_OUTSIDE, false);
         }
     });
 }

@@ -37,6 +37,8 @@ public:
 
 private:
     enum class HitResult { Miss, HitContent, HitTarget };
+    // Moves the pointer to a point: the drag follows, the hover target updates; returns the new target, kept alive.
+    std::shared_ptr<DisplayObject> enter(double x, double y);
     HitResult findTarget(const DisplayObjectContainer& container, Point stagePoint, InteractiveObject*& target) const;
     void dispatchMouse(InteractiveObject* target, const char* type, bool bubbles, InteractiveObject* related = nullptr);
     void updateHover(InteractiveObject* target);

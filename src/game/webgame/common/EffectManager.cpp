@@ -65,9 +65,10 @@ void EffectManager::play(const std::shared_ptr<EffectParamVo>& request, rt::Disp
     animation->gotoAndPlay(1);
     std::weak_ptr<rt::DisplayObject> weakEffect = effect;
     std::weak_ptr<rt::MovieClip> weakAnimation = std::static_pointer_cast<rt::MovieClip>(animation->self());
+    std::weak_ptr<EffectManager> weakSelf = std::static_pointer_cast<EffectManager>(shared_from_this());
     FrameUtils::frameHandler(*animation, animation->totalFrames() - 1,
-                             HandlerAction::make([this, weakEffect, weakAnimation, request] {
-                                 end(weakEffect, weakAnimation, request);
+                             HandlerAction::make([weakSelf, weakEffect, weakAnimation, request] {
+                                 if (auto self = weakSelf.lock()) self->end(weakEffect, weakAnimation, request);
                              }));
 
     if (m_blocker) container.addChild(m_blocker);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/core/Object.h"
+
 #include <memory>
 
 namespace rt {
@@ -18,8 +20,9 @@ class EffectParamVo;
 // placed in the effects container, its animation played once with its sound, and the request's callback run at
 // the animation's last frame. While an effect plays a transparent blocker over the whole stage takes every tap, so
 // the game below cannot be touched. One blocker serves all effects: of two overlapping effects, the first to end
-// takes it away. Class-wide state lives in the current run.
-class EffectManager {
+// takes it away. Class-wide state lives in the current run, as a runtime object so that subscriptions to it lapse
+// when the run ends it.
+class EffectManager : public rt::Object {
 public:
     // Made by the run's singleton registry; use the class-wide calls.
     EffectManager() = default;
@@ -30,6 +33,8 @@ public:
     // The blocker, for callers that need to know whether taps are being held back (it has a parent while an
     // effect plays); null before init.
     static rt::Sprite* blocker();
+
+    std::string typeName() const override { return "EffectManager"; }
 
 private:
     static EffectManager& current();

@@ -120,11 +120,10 @@ void Slider::stopDragListening() {
     m_dragStage = nullptr;
 }
 
-void Slider::applyValue(double value, const std::string& clickTarget, const std::string& triggerEvent, int keyCode) {
+void Slider::applyValue(double value, const std::string& clickTarget, const std::string& triggerEvent) {
     double old = m_value;
     m_value = std::clamp(snapped(value), m_minimum, m_maximum);
-    bool byPlayer = !clickTarget.empty() || triggerEvent == InteractionInputType::KEYBOARD;
-    if (m_value != old && byPlayer) send(SliderEvent::CHANGE, clickTarget, triggerEvent, keyCode);
+    if (m_value != old && !clickTarget.empty()) send(SliderEvent::CHANGE, clickTarget, triggerEvent);
     placeThumb();
 }
 
@@ -144,8 +143,8 @@ void Slider::placeThumb() {
     if (auto* index = getChildByName("index")) index->setScaleX(fraction);
 }
 
-void Slider::send(const char* type, const std::string& clickTarget, const std::string& triggerEvent, int keyCode) {
-    SliderEvent event(type, m_value, clickTarget, triggerEvent, keyCode);
+void Slider::send(const char* type, const std::string& clickTarget, const std::string& triggerEvent) {
+    SliderEvent event(type, m_value, clickTarget, triggerEvent);
     dispatchEvent(event);
 }
 

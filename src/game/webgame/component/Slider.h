@@ -53,12 +53,12 @@ private:
     void onStageRelease(rt::MouseEvent& event);
     void stopDragListening();
 
-    // Sets a value for a cause (a part of the slider and a kind of input, or none for code) and sends CHANGE
-    // when a cause is named and the value changed.
-    void applyValue(double value, const std::string& clickTarget, const std::string& triggerEvent, int keyCode = 0);
+    // Sets a value for a cause (the part of the slider and the kind of input, or empty for code) and sends CHANGE
+    // when a part is named and the value changed.
+    void applyValue(double value, const std::string& clickTarget, const std::string& triggerEvent);
     double snapped(double value) const;
     void placeThumb();
-    void send(const char* type, const std::string& clickTarget, const std::string& triggerEvent, int keyCode = 0);
+    void send(const char* type, const std::string& clickTarget, const std::string& triggerEvent);
     double trackWidth() const;
 
     double m_minimum = 0;

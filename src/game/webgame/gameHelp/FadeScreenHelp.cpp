@@ -10,12 +10,12 @@ namespace game {
 
 namespace {
 
-FadeScreenHelp::State& state() { return rt::Runtime::current()->singleton<FadeScreenHelp::State>(); }
-
 // Large enough to cover the stage however the container is moved or scaled.
 constexpr double kHalfSide = 5000;
 
 } // namespace
+
+FadeScreenHelp::State& FadeScreenHelp::state() { return rt::Runtime::current()->singleton<State>(); }
 
 void FadeScreenHelp::setStage(rt::DisplayObjectContainer* container) {
     state().container = container ? std::dynamic_pointer_cast<rt::DisplayObjectContainer>(container->self())

@@ -10,7 +10,7 @@ class DisplayObjectContainer;
 
 namespace game {
 
-// The white flash at every step change: a white square far larger than the stage is put over everything in the
+// The white-out at every step change: a white square far larger than the stage is put over everything in the
 // fade container and fades out over 1.5 seconds, then takes itself away. Fades of quick successive step changes
 // overlap, each with its own square. The container (the root) is class-wide, kept in the current run.
 class FadeScreenHelp : public IDispose {
@@ -28,10 +28,13 @@ public:
     // Nothing to release: each fade removes itself.
     void dispose() override {}
 
-    // The run's class-wide state.
+    // The run's class-wide state (public only so that the run's singleton registry can make it).
     struct State {
         std::weak_ptr<rt::DisplayObjectContainer> container;
     };
+
+private:
+    static State& state();
 };
 
 } // namespace game
