@@ -142,13 +142,13 @@ void Runtime::advanceTree(DisplayObjectContainer& container) {
             trace(std::string("Error: ") + e.what());
         }
     }
-    if (container.numChildren() == 0) return;
-    // The advance may change the child list; walk a snapshot and pass over children that left meanwhile.
-    DisplayObjectContainer::ChildList snapshot = container.children();
-    for (auto& child : snapshot) {
-        if (child->parent() != &container) continue;
-        if (auto* box = dynamic_cast<DisplayObjectContainer*>(child.get())) advanceTree(*box);
-    }
+    // The advance may change child lists; walk a snapshot of the container children (leaves need no visit) and
+    // pass over those that left meanwhile.
+    std::vector<std::shared_ptr<DisplayObject>> boxes;
+    for (const auto& child : container.children())
+        if (child->asContainer()) boxes.push_back(child);
+    for (auto& child : boxes)
+        if (child->parent() == &container) advanceTree(*child->asContainer());
 }
 
 void Runtime::queueFrameScript(MovieClip* clip, int frameIndex) {

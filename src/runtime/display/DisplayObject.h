@@ -75,6 +75,8 @@ public:
     Stage* stage() const { return m_stage; }
     // The topmost ancestor below the stage (or this object's topmost ancestor when off stage).
     DisplayObject* root() const;
+    // This object as a container, or null; cheaper than a dynamic cast on hot paths.
+    virtual DisplayObjectContainer* asContainer() { return nullptr; }
     std::shared_ptr<DisplayObject> self() { return std::static_pointer_cast<DisplayObject>(shared_from_this()); }
 
     // --- coordinates ---

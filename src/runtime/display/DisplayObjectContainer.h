@@ -13,6 +13,8 @@ public:
 
     ~DisplayObjectContainer() override;
 
+    DisplayObjectContainer* asContainer() override { return this; }
+
     // Adding a child that has a parent moves it. Index out of range throws std::out_of_range.
     DisplayObject* addChild(std::shared_ptr<DisplayObject> child);
     DisplayObject* addChildAt(std::shared_ptr<DisplayObject> child, int index);

@@ -1,0 +1,80 @@
+#include "runtime/io/LocalStore.h"
+
+#include "runtime/core/Runtime.h"
+#include "runtime/core/Trace.h"
+#include "runtime/io/Files.h"
+#include "runtime/io/LocalStoreRegistry.h"
+#include "runtime/io/ValueJson.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace rt {
+
+bool LocalStore::isValidName(std::string_view name) {
+    if (name.empty() || name.size() > 64 || name == "." || name == "..") return false;
+    for (char c : name) {
+        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+                  c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::shared_ptr<LocalStore> LocalStore::getLocal(const std::string& name) {
+    if (!isValidName(name))
+        throw std::invalid_argument("LocalStore: a store name is 1-64 of A-Z a-z 0-9 _ . - (got \"" + name + "\")");
+    Runtime* runtime = Runtime::current();
+    if (!runtime) throw std::logic_error("LocalStore: no runtime is running");
+    return runtime->singleton<LocalStoreRegistry>().get(name);
+}
+
+LocalStore::LocalStore(std::string name, fs::path file) : m_name(std::move(name)), m_file(std::move(file)) {
+    load();
+}
+
+void LocalStore::load() {
+    if (!Files::exists(m_file)) return;
+    auto bytes = Files::readBytes(m_file, kMaxFileBytes);
+    if (!bytes) {
+        setAside(bytes.error());
+        return;
+    }
+    std::string_view text(reinterpret_cast<const char*>(bytes.value().data()), bytes.value().size());
+    auto value = ValueJson::read(text);
+    if (!value || !value->isMap()) {
+        setAside("not a JSON object of properties");
+        return;
+    }
+    m_data = std::move(value->asMap());
+}
+
+void LocalStore::setAside(const std::string& why) {
+    fs::path aside = m_file;
+    aside.replace_extension(".corrupt");
+    // The unreadable file is kept for inspection; the next flush writes a fresh one in its place.
+    if (std::rename(m_file.c_str(), aside.c_str()) != 0)
+        trace("LocalStore " + m_name + ": cannot set the unreadable store aside: " + std::strerror(errno));
+    trace("LocalStore " + m_name + ": unreadable store (" + why + ") treated as empty, kept as " +
+          aside.filename().string());
+}
+
+bool LocalStore::flush() {
+    std::string text = ValueJson::write(Value(m_data), m_name);
+    auto folder = Files::createDirectories(m_file.parent_path());
+    auto written =
+        folder ? Files::writeBytes(m_file, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}) : folder;
+    if (!written) trace("LocalStore " + m_name + ": flush failed: " + written.error());
+    return bool(written);
+}
+
+void LocalStore::clear() {
+    m_data.clear();
+    if (auto removed = Files::remove(m_file); !removed) trace("LocalStore " + m_name + ": " + removed.error());
+}
+
+} // namespace rt
