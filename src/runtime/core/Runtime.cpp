@@ -37,6 +37,7 @@ Runtime::~Runtime() {
     // them; then the singletons (last made first); all while this runtime is still current, so that objects can
     // unsubscribe from it as they die.
     m_frameHooks.clear();
+    m_deliveryHooks.clear();
     m_renderHook = nullptr;
     m_stage->removeChildren();
     while (!m_singletonOrder.empty()) {
@@ -86,6 +87,7 @@ void Runtime::deliverPosted() {
 void Runtime::advanceTo(double ms, int maxTicks) {
     // Work done outside any update (set-up code, tests) ends here, before the next delivery.
     if (m_updateDepth == 0) drainFrameScripts();
+    for (auto& hook : std::vector<std::function<void()>>(m_deliveryHooks)) hook();
     int ticks = 0;
     for (;;) {
         deliverPosted();

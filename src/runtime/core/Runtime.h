@@ -90,6 +90,9 @@ public:
 
     // Functions run at the start of each tick's enter-frame phase, before ENTER_FRAME (the tween manager).
     void addFrameHook(std::function<void()> hook) { m_frameHooks.push_back(std::move(hook)); }
+    // Functions run whenever the runtime delivers (each advanceTo), to collect answers that arrived meanwhile
+    // (network transfers); they post what they collect.
+    void addDeliveryHook(std::function<void()> hook) { m_deliveryHooks.push_back(std::move(hook)); }
     // Called in the render phase of each tick (the renderer draws when something changed).
     void setRenderHook(std::function<void()> hook) { m_renderHook = std::move(hook); }
 
@@ -150,6 +153,7 @@ private:
     size_t m_drainPosition = 0;
     bool m_draining = false;
     std::vector<std::function<void()>> m_frameHooks;
+    std::vector<std::function<void()>> m_deliveryHooks;
     std::function<void()> m_renderHook;
 
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_singletons;

@@ -1,5 +1,7 @@
 #include "runtime/display/TextField.h"
 
+#include "runtime/io/UrlOpener.h"
+
 #include "runtime/core/Runtime.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/events/TextEvent.h"
@@ -16,11 +18,6 @@ namespace rt {
 namespace {
 
 constexpr std::string_view kEventScheme = "event:";
-
-// The runtime's opener of ordinary links (set by the back end, which knows how to open addresses).
-struct UrlOpenerSlot {
-    TextField::UrlOpener open;
-};
 
 void setSourceColor(cairo_t* cr, uint32_t color) {
     cairo_set_source_rgb(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, (color & 0xFF) / 255.0);
@@ -311,10 +308,6 @@ void TextField::drawOwn(cairo_t* cr) const {
 
 // --- links ---
 
-void TextField::setUrlOpener(UrlOpener opener) {
-    if (Runtime* runtime = Runtime::current()) runtime->singleton<UrlOpenerSlot>().open = std::move(opener);
-}
-
 std::optional<FormattedText::Link> TextField::linkAt(const MouseEvent& event) const {
     int index = getCharIndexAtPoint(event.localX, event.localY);
     if (index < 0) return std::nullopt;
@@ -333,9 +326,8 @@ void TextField::onClick(Event& event) {
         dispatchEvent(TextEvent(TextEvent::LINK, link->url.substr(kEventScheme.size())));
         return;
     }
-    Runtime* runtime = Runtime::current();
-    UrlOpenerSlot* slot = runtime ? runtime->findSingleton<UrlOpenerSlot>() : nullptr;
-    if (slot && slot->open) slot->open(link->url);
+    // Ordinary links go to the platform, which opens only the allowed schemes.
+    navigateToURL(link->url);
 }
 
 void TextField::onPointerMove(Event& event) {

@@ -26,7 +26,6 @@ public:
     enum class AutoSize { None, Left, Center, Right };
     // Dynamic fields show text; input fields take typing (editing is not implemented yet).
     enum class Type { Dynamic, Input };
-    using UrlOpener = std::function<void(const std::string& url)>;
 
     TextField();
     ~TextField() override;
@@ -119,8 +118,6 @@ public:
     int bottomScrollV() const;
 
     // --- links ---
-    // Sets the function that opens the links that are not "event:" links, for the current runtime.
-    static void setUrlOpener(UrlOpener opener);
 
     // --- display object ---
     Rectangle localBounds() const override { return {0, 0, m_boxWidth, m_boxHeight}; }

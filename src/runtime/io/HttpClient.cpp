@@ -125,8 +125,9 @@ HttpClient::HttpClient() : m_runtime(Runtime::current()) {
     initCurlOnce();
     m_multi = curl_multi_init();
     if (!m_multi) throw std::runtime_error("HttpClient: libcurl could not start");
-    // The runtime clears its frame hooks before it destroys its singletons, so the hook never outlives this.
+    // The runtime clears its hooks before it destroys its singletons, so the hooks never outlive this.
     m_runtime->addFrameHook([this] { pump(); });
+    m_runtime->addDeliveryHook([this] { pump(); });
 }
 
 HttpClient::~HttpClient() {

@@ -13,6 +13,9 @@ struct DeviceInfo {
     std::string manufacturer = "Desktop";
     // The device's language as a two-letter ISO 639-1 code in lower case ("en", "de", "pt", …).
     std::string language = "en";
+    // The device's region as the platform reports it with the language ("BR" of pt-BR, "CN" of zh-CN); empty when
+    // it reports none.
+    std::string region;
     // The screen in device pixels and its density.
     int screenWidth = 1024;
     int screenHeight = 680;

@@ -10,10 +10,11 @@ namespace {
 
 TEST(DeviceInfo, LanguageIsTheLocalesTwoLetterCode) {
     const std::pair<const char*, const char*> cases[] = {
-        {"de_DE.UTF-8", "de"}, {"pt-BR", "pt"}, {"EN", "en"}, {"zh_Hans_CN", "zh"}, {"fr", "fr"},
-        {"C", ""},             {"POSIX", ""},   {"eng", ""},  {"", ""},                {"1a", ""},
+        {"de_DE.UTF-8", "de"}, {"pt-BR", "pt"}, {"EN", "en"}, {"zh_Hans_CN", "zh"}, {"fr", "fr"}, {"C", ""},
+        {"POSIX", ""},         {"eng", ""},     {"", ""},     {"1a", ""},
     };
-    for (const auto& [locale, code] : cases) EXPECT_EQ(DeviceInfo::languageOfLocale(locale), code) << locale;
+    for (const auto& [locale, code] : cases)
+        EXPECT_EQ(DeviceInfo::languageOfLocale(locale), code) << locale;
 }
 
 TEST(DeviceInfo, LanguageFallsBackFromLangToEnglish) {

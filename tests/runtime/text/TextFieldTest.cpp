@@ -9,6 +9,8 @@
 
 #include "Formats.h"
 
+#include "runtime/io/UrlOpener.h"
+
 #include <gtest/gtest.h>
 
 using namespace rt;
@@ -47,11 +49,14 @@ TEST_F(TextFieldTest, ClickOnAnEventLinkSendsLinkWithTheAddressAfterTheScheme) {
     EXPECT_EQ(links, std::vector<std::string>{"open"});
 }
 
-TEST_F(TextFieldTest, OtherLinksGoToTheUrlOpener) {
+TEST_F(TextFieldTest, OtherLinksGoToThePlatformsUrlOpener) {
     auto f = onStage(0, 0);
     f->setHtmlText("<a href=\"https://example.com/more\">more games</a>");
     std::vector<std::string> opened;
-    TextField::setUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    UrlOpener::current().setOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
     bool linkEvent = false;
     f->addEventListener(TextEvent::LINK, Listener([&](Event&) { linkEvent = true; }));
     Point p = middleOf(*f, 2);
