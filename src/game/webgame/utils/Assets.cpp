@@ -17,4 +17,9 @@ std::shared_ptr<rt::Sound> Assets::sound(const std::string& name) {
     return library ? library->sound(name) : nullptr;
 }
 
+const std::vector<uint8_t>* Assets::bytes(const std::string& name) {
+    rt::Library* library = current().m_library;
+    return library ? library->bytes(name) : nullptr;
+}
+
 } // namespace game

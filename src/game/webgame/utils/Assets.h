@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace rt {
 class Library;
@@ -20,6 +22,9 @@ public:
     static rt::Library* library();
     // The sound asset of that name; null when there is no library or no such sound.
     static std::shared_ptr<rt::Sound> sound(const std::string& name);
+    // The bytes of a bytes asset (its path below the bytes folder, e.g. "lang/LocQUILLORA_EN.txt"); null when
+    // there is no library or no such asset.
+    static const std::vector<uint8_t>* bytes(const std::string& name);
 
 private:
     static Assets& current();
