@@ -1,0 +1,21 @@
+#include "GameSetup.h"
+
+#include "GameMain.h"
+#include "artScripts/MaskRect.h"
+#include "artScripts/PrivacyTxtMc.h"
+#include "artScripts/ProgressHotspot.h"
+#include "webgame/ShellClasses.h"
+
+#include "runtime/library/ClassRegistry.h"
+
+namespace game {
+
+void GameSetup::registerClasses(rt::ClassRegistry& registry) {
+    registerShellClasses(registry);
+    registry.bind<GameMain>(ROOT_SYMBOL);
+    registry.bind<MaskRect>("MaskRect");
+    registry.bind<ProgressHotspot>("ProgressHotspot");
+    registry.bind<PrivacyTxtMc>("privacyTxtMc");
+}
+
+} // namespace game
