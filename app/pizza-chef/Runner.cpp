@@ -1,5 +1,9 @@
 #include "Runner.h"
 
+#include "GameSetup.h"
+#include "autoplay/AutoPlayer.h"
+#include "webgame/utils/Assets.h"
+
 #include "runtime/core/Runtime.h"
 #include "runtime/display/Stage.h"
 #include "runtime/headless/HeadlessRuntime.h"
@@ -52,7 +56,9 @@ bool Runner::showRoot(rt::Runtime& runtime) {
         std::cerr << "pizza-chef: cannot load the art library in " << assets << ": " << e.what() << "\n";
         return false;
     }
+    game::GameSetup::registerClasses(m_library->classes());
     runtime.setSymbols(m_library.get());
+    game::Assets::setLibrary(m_library.get());
     const std::string& name = m_library->rootSymbol();
     std::shared_ptr<rt::DisplayObject> root;
     std::string failure;
@@ -91,11 +97,25 @@ int Runner::runHeadless() {
     // The device keeps DeviceInfo's desktop defaults, and the stage's screen its own size.
     configure(runtime);
     if (!showRoot(runtime)) return 1;
+    // Nobody watches a headless run: the stage is drawn only when a picture is asked for.
     rt::CairoRenderer renderer;
-    renderer.attach(runtime);
+    auto bot = startAutoplay(runtime, renderer);
     for (uint64_t i = 0; i < *m_options.frames && !runtime.app().exitRequested(); ++i)
         runtime.advanceFrames(1);
     return exitCode(runtime, writeScreenshot(runtime, renderer));
+}
+
+std::unique_ptr<game::AutoPlayer> Runner::startAutoplay(rt::Runtime& runtime, rt::CairoRenderer& renderer) const {
+    if (!m_options.autoplay) return nullptr;
+    game::AutoPlayer::Options options;
+    options.shotsDir = m_options.shots;
+    options.screenshot = [&runtime, &renderer](const std::string& path) {
+        renderer.render(runtime.stage());
+        if (!renderer.writePNG(path)) std::cerr << "pizza-chef: cannot write " << path << "\n";
+    };
+    auto bot = std::make_unique<game::AutoPlayer>(runtime, std::move(options));
+    bot->attach();
+    return bot;
 }
 
 int Runner::runRealtime() {
@@ -106,6 +126,7 @@ int Runner::runRealtime() {
     if (!showRoot(runtime)) return 1;
     rt::CairoRenderer renderer;
     renderer.attach(runtime);
+    auto bot = startAutoplay(runtime, renderer);
     rt::SdlLoop(runtime, nullptr, nullptr).run(m_options.frames.value_or(0));
     return exitCode(runtime, writeScreenshot(runtime, renderer));
 }
@@ -132,6 +153,7 @@ int Runner::runWindow() {
         if (renderer.render(runtime.stage())) window->upload(renderer.surface(), renderer.lastDirtyRects());
     });
     rt::SdlInput input(runtime, *window);
+    auto bot = startAutoplay(runtime, renderer);
     rt::SdlLoop(runtime, window.get(), &input).run(m_options.frames.value_or(0));
     bool written = writeScreenshot(runtime, renderer);
     runtime.setRenderHook(nullptr);

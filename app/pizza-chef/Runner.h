@@ -10,6 +10,10 @@ class Library;
 class Runtime;
 } // namespace rt
 
+namespace game {
+class AutoPlayer;
+}
+
 namespace pizza {
 
 // Starts the game as the options ask: loads the art library, puts its root symbol on the stage and runs the stage
@@ -35,6 +39,8 @@ private:
     // Writes the renderer's last frame when a screenshot was asked for; false when that failed.
     bool writeScreenshot(rt::Runtime& runtime, rt::CairoRenderer& renderer) const;
     int exitCode(rt::Runtime& runtime, bool screenshotWritten) const;
+    // The autoplay bot when asked for, attached to the runtime; its pictures come from the renderer.
+    std::unique_ptr<game::AutoPlayer> startAutoplay(rt::Runtime& runtime, rt::CairoRenderer& renderer) const;
 
     RunnerOptions m_options;
     // Outlives every runtime the runner makes, since their display objects come from it.

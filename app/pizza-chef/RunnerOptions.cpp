@@ -24,8 +24,8 @@ std::optional<uint64_t> positiveCount(const std::string& text) {
     return value;
 }
 
-const std::set<std::string> kSwitches = {"--headless", "--realtime", "--trace", "--mute"};
-const std::set<std::string> kValued = {"--frames", "--screenshot", "--storage", "--services", "--assets"};
+const std::set<std::string> kSwitches = {"--headless", "--realtime", "--trace", "--mute", "--autoplay"};
+const std::set<std::string> kValued = {"--frames", "--screenshot", "--storage", "--services", "--assets", "--shots"};
 
 // Stores one flag's value; returns the reason it is refused, or empty.
 std::string apply(RunnerOptions& o, const std::string& flag, const std::string& value) {
@@ -44,6 +44,8 @@ std::string apply(RunnerOptions& o, const std::string& flag, const std::string& 
         o.storage = value;
     } else if (flag == "--assets") {
         o.assets = value;
+    } else if (flag == "--shots") {
+        o.shots = value;
     }
     return {};
 }
@@ -57,6 +59,8 @@ void applySwitch(RunnerOptions& o, const std::string& flag, bool& headless, bool
         o.trace = true;
     else if (flag == "--mute")
         o.mute = true;
+    else if (flag == "--autoplay")
+        o.autoplay = true;
 }
 } // namespace
 
@@ -88,6 +92,7 @@ RunnerOptions::Parsed RunnerOptions::parse(const std::vector<std::string>& args)
         o.mode = Mode::Headless;
     // On the virtual clock nothing would ever end the run.
     if (o.mode == Mode::Headless && !o.frames) return refuse("--headless needs --frames N (or use --realtime)");
+    if (o.shots && !o.autoplay) return refuse("--shots goes with --autoplay");
     return parsed;
 }
 
@@ -103,6 +108,8 @@ std::string RunnerOptions::usage() {
            "  --storage DIR       keep app storage, documents and home under DIR/app, DIR/documents, DIR/home\n"
            "  --services URL      base address of both online services (must end in '/')\n"
            "  --assets DIR        the art library's folder (default: the source tree's assets/)\n"
+           "  --autoplay          a bot plays every step through pointer input\n"
+           "  --shots DIR         with --autoplay: DIR/step-NN.png when each step first waits for the player\n"
            "  --help              this text\n";
 }
 

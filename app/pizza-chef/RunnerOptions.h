@@ -35,6 +35,10 @@ struct RunnerOptions {
     std::optional<std::string> services;
     // The art library's folder (default: the one in the source tree the runner was built from).
     std::optional<std::filesystem::path> assets;
+    // A bot plays every step through pointer input on the art.
+    bool autoplay = false;
+    // With the bot: write DIR/step-NN.png when each step first waits for the player.
+    std::optional<std::filesystem::path> shots;
 
     // Reads the arguments after the program name. Strict: unknown flags, missing or malformed values, repeated
     // flags and stray words are errors.

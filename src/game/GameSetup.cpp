@@ -4,6 +4,7 @@
 #include "artScripts/MaskRect.h"
 #include "artScripts/PrivacyTxtMc.h"
 #include "artScripts/ProgressHotspot.h"
+#include "cooking/CookingClasses.h"
 #include "webgame/ShellClasses.h"
 
 #include "runtime/library/ClassRegistry.h"
@@ -12,6 +13,7 @@ namespace game {
 
 void GameSetup::registerClasses(rt::ClassRegistry& registry) {
     registerShellClasses(registry);
+    cooking::registerCookingClasses(registry);
     registry.bind<GameMain>(ROOT_SYMBOL);
     registry.bind<MaskRect>("MaskRect");
     registry.bind<ProgressHotspot>("ProgressHotspot");
