@@ -114,15 +114,18 @@ namespace {
 // The bot plays the game unattended: every step change is traced, and the run comes back to the title step after
 // the end step, writing a picture for each step that waited for it.
 TEST_F(PizzaChefProcess, AutoplayReachesTheEndStepAndTheTitleAgain) {
-    ASSERT_EQ(run("--headless --autoplay --trace --frames 20000 --shots " + path("shots") + " --storage " +
-                  path("storage")),
-              0)
+    ASSERT_EQ(
+        run("--headless --autoplay --trace --frames 20000 --shots " + path("shots") + " --storage " + path("storage")),
+        0)
         << log();
     std::string trace = log();
     size_t end = trace.find("[currentStep:] 19");
     ASSERT_NE(end, std::string::npos) << trace.substr(0, 4000);
     EXPECT_NE(trace.find("[currentStep:] 0", end), std::string::npos);
-    for (int step : {0, 1, 19}) EXPECT_TRUE(fs::exists(dir / "shots" / ("step-" + std::string(step < 10 ? "0" : "") + std::to_string(step) + ".png"))) << step;
+    for (int step : {0, 1, 19})
+        EXPECT_TRUE(
+            fs::exists(dir / "shots" / ("step-" + std::string(step < 10 ? "0" : "") + std::to_string(step) + ".png")))
+            << step;
     EXPECT_EQ(readPng(dir / "shots" / "step-00.png").width, 1024);
 }
 
