@@ -204,7 +204,9 @@ TEST(GameMainTest, MidLoadingRelayAsksEveryFourthTurnAndSendsTheCopyAtOnce) {
             asked.push_back(shell->interstitials);
             EXPECT_EQ(bus.lines.size(), static_cast<size_t>(turn));
             EXPECT_EQ(run.art.main().currentFrame(), turn + 1);
-            if (turn == 4) EXPECT_EQ(run.art.root->preloaderActive(), c.ads && c.withMidLoading);
+            if (turn == 4) {
+                EXPECT_EQ(run.art.root->preloaderActive(), c.ads && c.withMidLoading);
+            }
         }
         EXPECT_EQ(asked, c.interstitials);
         EXPECT_EQ(bus.lines.front(), "NEXT_GAME:null:-");

@@ -186,7 +186,9 @@ TEST_P(CairoRendererFilter, ChangesThePixelsAroundTheShape) {
     scene.render();
     const uint32_t beside = scene.pixel(82, 60);
     const uint32_t r = beside >> 16, g = (beside >> 8) & 0xFF, b = beside & 0xFF;
-    if (c.around == Around::Shadowed) EXPECT_TRUE(r < 0xE0 && g < 0xE0 && b < 0xE0) << std::hex << beside;
+    if (c.around == Around::Shadowed) {
+        EXPECT_TRUE(r < 0xE0 && g < 0xE0 && b < 0xE0) << std::hex << beside;
+    }
     else EXPECT_TRUE(g > 0xF0 && r < 0xC0 && b < 0xC0) << std::hex << beside;
     EXPECT_TRUE(colorNear(scene.pixel(60, 60), c.centre));
     EXPECT_TRUE(colorNear(scene.pixel(150, 100), 0xFFFFFF)); // far away: untouched
@@ -332,7 +334,9 @@ TEST(CairoRendererPixels, BitmapSmoothingDecidesScaledEdges) {
         EXPECT_TRUE(colorNear(scene.pixel(20, 20), 0x000000, 5));
         EXPECT_TRUE(colorNear(scene.pixel(60, 20), 0xFFFFFF, 5));
         uint32_t middle = scene.pixel(38, 20);
-        if (smoothing) EXPECT_TRUE(channelDistance(middle, 0x000000) > 40 && channelDistance(middle, 0xFFFFFF) > 40);
+        if (smoothing) {
+            EXPECT_TRUE(channelDistance(middle, 0x000000) > 40 && channelDistance(middle, 0xFFFFFF) > 40);
+        }
         else EXPECT_TRUE(colorNear(middle, 0x000000));
     }
 }

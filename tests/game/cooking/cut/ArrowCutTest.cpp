@@ -81,7 +81,9 @@ TEST_F(ArrowCutTest, OnlyADownwardStrokeOfMoreThanNinetyUnitsCuts) {
         EXPECT_EQ(cuts.count, c.cuts ? 1 : 0);
         EXPECT_EQ(bus.lines, c.cuts ? std::vector<std::string>{"PROGRESS_STEP:null:add"} : std::vector<std::string>{});
         EXPECT_EQ(board->isPlaying(), c.cuts);
-        if (!c.cuts) EXPECT_EQ(tool->currentFrame(), 1);
+        if (!c.cuts) {
+            EXPECT_EQ(tool->currentFrame(), 1);
+        }
         EXPECT_TRUE(strip().graphics().empty());
     }
 }
