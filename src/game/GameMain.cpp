@@ -1,6 +1,7 @@
 #include "GameMain.h"
 
 #include "ShellServices.h"
+#include "steps/CookingSteps.h"
 #include "steps/HomeGameStep.h"
 #include "steps/NewEndStep.h"
 #include "steps/TurnGameStep.h"
@@ -41,18 +42,18 @@ std::shared_ptr<IGameStep> makeStep() {
     return rt::make<T>();
 }
 
-// The step list in play order. Types whose class is not built yet have no factory.
+// The step list in play order: the title, turn and end steps, and the cooking steps at their indices.
 std::vector<GameMain::StepType> stepTypes() {
     const auto home = &makeStep<HomeGameStep>;
     const auto turn = &makeStep<TurnGameStep>;
     const auto end = &makeStep<NewEndStep>;
-    return {
-        {"HomeGameStep", home}, {"TurnGameStep", turn}, {"GameStepFecth", nullptr}, {"GameStep3", nullptr},
-        {"TurnGameStep", turn}, {"GameStepFecth", nullptr}, {"GameStep6", nullptr}, {"GameStep7", nullptr},
-        {"TurnGameStep", turn}, {"GameStepFecth", nullptr}, {"GameStep10", nullptr}, {"TurnGameStep", turn},
-        {"GameStep12", nullptr}, {"GameStep13", nullptr}, {"GameStep14", nullptr}, {"TurnGameStep", turn},
-        {"GameStep16", nullptr}, {"TurnGameStep", turn}, {"NewGameStep18", nullptr}, {"NewEndStep", end},
+    std::vector<GameMain::StepType> list = {
+        {"HomeGameStep", home}, {"TurnGameStep", turn}, {}, {}, {"TurnGameStep", turn}, {}, {}, {},
+        {"TurnGameStep", turn}, {}, {}, {"TurnGameStep", turn}, {}, {}, {}, {"TurnGameStep", turn},
+        {}, {"TurnGameStep", turn}, {}, {"NewEndStep", end},
     };
+    for (auto& [index, entry] : CookingSteps::byIndex()) list[index] = {entry.name, entry.make};
+    return list;
 }
 
 // Runs fn on the root while it exists (timers and intervals may outlive it).

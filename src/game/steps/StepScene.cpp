@@ -1,0 +1,27 @@
+#include "steps/StepScene.h"
+
+#include "gameUtils/bigCooking/help/FindThingsHelp.h"
+#include "webgame/API.h"
+#include "webgame/common/GameType.h"
+#include "webgame/utils/ArtChild.h"
+
+#include "runtime/display/MovieClip.h"
+
+namespace game {
+
+std::shared_ptr<rt::MovieClip> StepScene::stepClip(rt::MovieClip& main) {
+    return std::static_pointer_cast<rt::MovieClip>(artChild<rt::MovieClip>(main, "stepMC").self());
+}
+
+void StepScene::shutDoors(rt::MovieClip& main) {
+    for (const char* name : DOORS)
+        if (auto* door = main.getChildByNameAs<rt::MovieClip>(name)) door->gotoAndStop(1);
+}
+
+void StepScene::setDoors(FindThingsHelp& help) {
+    for (const char* name : DOORS) help.setDoor(name, DOOR_SOUND);
+}
+
+void StepScene::showGoodJob() { API::eventListener().send(GameType::SHOW_MENU, 1); }
+
+} // namespace game

@@ -1,0 +1,132 @@
+#include "sim/RatingDialog.h"
+
+#include "runtime/display/TextField.h"
+#include "runtime/events/MouseEvent.h"
+#include "runtime/text/TextFormat.h"
+
+#include <algorithm>
+
+namespace sim {
+
+namespace {
+
+// The game's palette (kitchen cream panels, dark brown outline and text, the three button colours).
+constexpr uint32_t OUTLINE = 0x4A2C1D;
+constexpr uint32_t PANEL = 0xFFF4E0;
+constexpr uint32_t PANEL_INSET = 0xFBE3C4;
+constexpr uint32_t WHITE = 0xFFFFFF;
+constexpr uint32_t GREEN = 0x4CC35A, GREEN_EDGE = 0x2F9A3E;
+constexpr uint32_t ORANGE = 0xFF8A3D, ORANGE_EDGE = 0xD9621B;
+constexpr uint32_t RED = 0xE85B5B, RED_EDGE = 0xB83A3A;
+
+constexpr double OUTLINE_WIDTH = 4;
+constexpr double CORNER = 40;
+// The buttons' centres below the panel's centre, top to bottom.
+constexpr double RATE_Y = -20, LATER_Y = 80, NEVER_Y = 180;
+
+// A text field that shows a short bold or plain text centred in a box, and that takes no pointer input (the
+// button under it does).
+std::shared_ptr<rt::TextField> makeText(const std::string& text, double size, bool bold, uint32_t color, double x,
+                                        double y, double width, double height, bool wrap) {
+    auto field = rt::make<rt::TextField>();
+    rt::TextFormat format;
+    format.font = "_sans";
+    format.size = size;
+    format.bold = bold;
+    format.color = color;
+    format.align = rt::TextAlign::Center;
+    field->setDefaultTextFormat(format);
+    field->setMultiline(wrap);
+    field->setWordWrap(wrap);
+    field->setBoxWidth(width);
+    field->setBoxHeight(height);
+    field->setText(text);
+    field->setSelectable(false);
+    field->setMouseEnabled(false);
+    field->setX(x);
+    // Short texts sit in the middle of their box; longer ones start at its top.
+    field->setY(y + std::max(0.0, (height - field->textHeight()) / 2 - 2));
+    return field;
+}
+
+} // namespace
+
+RatingDialog::RatingDialog(double stageWidth, double stageHeight)
+    : m_stageWidth(stageWidth), m_stageHeight(stageHeight) {}
+
+void RatingDialog::build(const Texts& texts, ChoiceHandler onChoice) {
+    m_onChoice = std::move(onChoice);
+    drawDim();
+    auto panel = makePanel();
+    panel->addChild(makeText(texts.title, 40, true, OUTLINE, -260, -236, 520, 60, false))->setName(TITLE);
+    panel->addChild(makeText(texts.message, 26, false, OUTLINE, -260, -166, 520, 84, true))->setName(MESSAGE);
+    panel->addChild(makeButton(RATE_BUTTON, texts.rate, GREEN, GREEN_EDGE, RATE_Y));
+    panel->addChild(makeButton(LATER_BUTTON, texts.later, ORANGE, ORANGE_EDGE, LATER_Y));
+    panel->addChild(makeButton(NEVER_BUTTON, texts.never, RED, RED_EDGE, NEVER_Y));
+    addChild(panel);
+}
+
+void RatingDialog::drawDim() {
+    rt::Graphics& g = graphics();
+    g.beginFill(OUTLINE, 0.55);
+    g.drawRect(0, 0, m_stageWidth, m_stageHeight);
+    g.endFill();
+}
+
+std::shared_ptr<rt::Sprite> RatingDialog::makePanel() {
+    auto panel = rt::make<rt::Sprite>();
+    panel->setX(m_stageWidth / 2);
+    panel->setY(m_stageHeight / 2);
+    rt::Graphics& g = panel->graphics();
+    const double left = -PANEL_WIDTH / 2, top = -PANEL_HEIGHT / 2;
+    // A soft shadow, the outlined board, and the inset tile behind the buttons.
+    g.beginFill(OUTLINE, 0.25);
+    g.drawRoundRect(left + 8, top + 12, PANEL_WIDTH, PANEL_HEIGHT, CORNER * 2, CORNER * 2);
+    g.endFill();
+    g.lineStyle(5, OUTLINE);
+    g.beginFill(PANEL);
+    g.drawRoundRect(left, top, PANEL_WIDTH, PANEL_HEIGHT, CORNER * 2, CORNER * 2);
+    g.endFill();
+    g.lineStyle(0, OUTLINE, 0);
+    g.beginFill(PANEL_INSET);
+    g.drawRoundRect(left + 24, RATE_Y - BUTTON_HEIGHT / 2 - 18, PANEL_WIDTH - 48, NEVER_Y - RATE_Y + BUTTON_HEIGHT + 36,
+                    56, 56);
+    g.endFill();
+    return panel;
+}
+
+std::shared_ptr<rt::Sprite> RatingDialog::makeButton(const std::string& name, const std::string& label, uint32_t face,
+                                                     uint32_t edge, double centreY) {
+    auto button = rt::make<rt::Sprite>();
+    button->setName(name);
+    button->setY(centreY);
+    button->setButtonMode(true);
+    button->setMouseChildren(false);
+    rt::Graphics& g = button->graphics();
+    const double left = -BUTTON_WIDTH / 2, top = -BUTTON_HEIGHT / 2, round = BUTTON_HEIGHT;
+    // The darker edge shows under the face as the button's depth, with one soft highlight on top.
+    g.lineStyle(OUTLINE_WIDTH, OUTLINE);
+    g.beginFill(edge);
+    g.drawRoundRect(left, top, BUTTON_WIDTH, BUTTON_HEIGHT, round, round);
+    g.endFill();
+    g.lineStyle(0, OUTLINE, 0);
+    g.beginFill(face);
+    g.drawRoundRect(left + 4, top + 3, BUTTON_WIDTH - 8, BUTTON_HEIGHT - 12, round - 8, round - 8);
+    g.endFill();
+    g.beginFill(WHITE, 0.3);
+    g.drawRoundRect(left + 24, top + 9, BUTTON_WIDTH / 2, 12, 12, 12);
+    g.endFill();
+    button->addChild(makeText(label, 28, true, WHITE, left, top, BUTTON_WIDTH, BUTTON_HEIGHT - 6, false));
+    button->addEventListener(rt::MouseEvent::CLICK, rt::Listener::of(this, &RatingDialog::onButton));
+    return button;
+}
+
+void RatingDialog::onButton(rt::Event& event) {
+    auto* button = event.currentTargetAs<rt::DisplayObject>();
+    if (!button || !m_onChoice) return;
+    const std::string& name = button->name();
+    Choice choice = name == RATE_BUTTON ? Choice::Rate : name == LATER_BUTTON ? Choice::Later : Choice::Never;
+    m_onChoice(choice);
+}
+
+} // namespace sim
