@@ -141,7 +141,8 @@ void MovieClip::applyFrame(int frame) {
         object->applyTimelineMatrix(p->matrix);
         object->applyTimelineColor(p->colorTransform, p->alpha);
         if (!p->filters.empty()) object->setFilters(p->filters);
-        object->setVisible(p->visible);
+        // Only a hidden placement hides: a class's construction hook may have hidden the object itself already.
+        if (!p->visible) object->setVisible(false);
         m_timelineChildren[p->id] = TimelineChild{start, p->depth, object};
         insertChild(object, insertionIndexForDepth(p->depth));
     }

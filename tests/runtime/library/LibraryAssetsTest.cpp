@@ -23,27 +23,14 @@ TEST(LibraryAssets, TheRealArtLoadsAndEverySymbolBuilds) {
     }
 }
 
-TEST(LibraryAssets, DemoRootPlaysItsIntroAndLoop) {
+TEST(LibraryAssets, TheRootIsTheGamesRootClip) {
     Runtime runtime;
     auto library = Library::load(assetsDir());
     runtime.setSymbols(library.get());
-    ASSERT_EQ(library->rootSymbol(), "DemoRoot");
-    auto root = library->createAs<MovieClip>("DemoRoot");
+    EXPECT_EQ(library->rootSymbol(), "GameRoot");
+    auto root = library->createAs<MovieClip>(library->rootSymbol());
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->currentLabel(), "intro");
-    ASSERT_NE(root->getChildByName("pizza"), nullptr);
-    EXPECT_LT(root->getChildByName("pizza")->y(), 0); // the pizza drops in from above the stage
-    root->gotoAndStop("loop");
-    for (const char* name : {"pizza", "title", "languages", "playButton", "sparkles", "kitchen"})
-        EXPECT_NE(root->getChildByName(name), nullptr) << name;
-    auto* pizza = dynamic_cast<DisplayObjectContainer*>(root->getChildByName("pizza"));
-    ASSERT_NE(pizza, nullptr);
-    EXPECT_NE(pizza->getChildByName("eyes"), nullptr);
-    // The stage is 1024 wide: the pizza stands in the middle, fully on stage.
-    Rectangle onStage = pizza->getBounds(root.get());
-    EXPECT_NEAR(onStage.x + onStage.width / 2, 512, 8);
-    EXPECT_GT(onStage.y, 0);
-    EXPECT_LT(onStage.bottom(), 680);
+    EXPECT_NE(root->getChildByName("bar_content"), nullptr); // frame 1 is the preloader
 }
 
 } // namespace

@@ -7,6 +7,10 @@ frames between show their kitchen with the pause button and the menu overlay.
 
 import math
 
+import cooking_dough
+import cooking_make
+import cooking_search
+
 from . import turns
 from .common import (CHEESE, clip, key, layer, n, shape, still)
 
@@ -119,6 +123,12 @@ def scene_of(frame):
         return "TitleScenery"
     if frame == FRAMES:
         return "EndScenery"
+    if frame in cooking_search.SCENES:
+        return cooking_search.SCENES[frame]
+    if frame in cooking_dough.SCENES:
+        return cooking_dough.SCENES[frame]
+    if cooking_make.scene_of(frame):
+        return cooking_make.scene_of(frame)
     if frame in CUPBOARD_FRAMES:
         return "KitchenCupboardScene"
     if frame in OVEN_FRAMES:
@@ -133,6 +143,12 @@ def step_of(frame):
         return "TitleStep"
     if frame in TURN_FRAMES:
         return turns.step_names()[TURN_FRAMES.index(frame)]
+    if frame in cooking_search.STEPS:
+        return cooking_search.STEPS[frame]
+    if frame in cooking_dough.STEPS:
+        return cooking_dough.STEPS[frame]
+    if cooking_make.step_of(frame):
+        return cooking_make.step_of(frame)
     return None
 
 
@@ -142,7 +158,14 @@ def main_clip():
         if "symbol" in k:
             k.update({"x": 72, "y": 72})
     menu = frame_keys(lambda f: "MenuShow" if f in COOKING_FRAMES else None, "menuShow")
-    layers = [layer("scene", frame_keys(scene_of)), layer("stepMC", frame_keys(step_of, "stepMC"))]
+    steps = frame_keys(step_of, "stepMC")
+    # The dough steps' clips stand off the origin; every step key says where it stands, so none inherits that.
+    for k in steps:
+        if "symbol" in k:
+            k["x"], k["y"] = cooking_dough.STEP_AT.get(k["frame"], (0, 0))
+    layers = [layer("scene", frame_keys(scene_of)), layer("stepMC", steps)]
+    layers += cooking_search.main_layers(FRAMES)
+    layers += cooking_make.main_layers(FRAMES)
     layers += end_layers()
     # The consent settings button is put into this anchor on the title, in its lower left corner.
     layers.append(layer("privacyTxtMc", [key(1, symbol="privacyTxtMc", name="privacyTxtMc", x=64, y=616),

@@ -1,0 +1,34 @@
+#include "privacy/ConsentService.h"
+
+#include "privacy/ConsentTable.h"
+#include "privacy/PlatformPrivacy.h"
+
+#include "runtime/core/Runtime.h"
+#include "runtime/io/ServiceEndpoints.h"
+#include "runtime/io/UrlEncoding.h"
+
+namespace game {
+
+std::string ConsentService::base() {
+    const auto& override = rt::Runtime::current()->singleton<rt::ServiceEndpoints>().consentBase();
+    return override ? *override : std::string(kDefaultBase);
+}
+
+std::string ConsentService::descriptionUrl(const PlatformPrivacy& platform) {
+    return base() + "consent.php?" + "&application_id=" + platform.applicationID() + "&os=" + platform.platformOS();
+}
+
+std::string ConsentService::reportUrl(const ConsentTable& table) {
+    std::string url = base() + "consent.php?";
+    for (const auto& [key, value] : table.entries()) {
+        if (key == kUnreportedKey) continue;
+        url += rt::UrlEncoding::encodeValue(key) + "=" + rt::UrlEncoding::encodeValue(value.toText()) + "&";
+    }
+    // Drops the final "&", or the "?" when nothing was reported.
+    url.pop_back();
+    return url;
+}
+
+std::string ConsentService::euCheckUrl() { return base() + "cookie.privacy.php"; }
+
+} // namespace game
