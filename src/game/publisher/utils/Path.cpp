@@ -1,0 +1,24 @@
+#include "publisher/utils/Path.h"
+
+#include "publisher/utils/BuildSettings.h"
+
+#include "runtime/core/Runtime.h"
+#include "runtime/io/ServiceEndpoints.h"
+#include "runtime/io/UrlEncoding.h"
+
+namespace game {
+
+std::string Path::base() {
+    if (rt::Runtime* runtime = rt::Runtime::current())
+        if (const auto& override = runtime->singleton<rt::ServiceEndpoints>().publisherBase()) return *override;
+    return BuildSettings::PUBLISHER_BASE_URL;
+}
+
+std::string Path::url() { return base() + "index.php?r="; }
+
+std::string Path::icon(const std::string& fileName) {
+    // The name comes from the service's answer: encoded, it can only name a file of the upload folder.
+    return base() + "images/uploads/" + rt::UrlEncoding::encodeValue(fileName);
+}
+
+} // namespace game
