@@ -26,7 +26,8 @@ void applyPlacement(DisplayObject& object, const Placement& p) {
     object.applyTimelineMatrix(p.matrix);
     object.applyTimelineColor(p.colorTransform, p.alpha);
     if (!p.filters.empty()) object.setFilters(p.filters);
-    object.setVisible(p.visible);
+    // Only a hidden placement hides: a class's construction hook may have hidden the object itself already.
+    if (!p.visible) object.setVisible(false);
 }
 
 bool hiddenFile(const std::filesystem::path& p) { return p.filename().string().starts_with("."); }
