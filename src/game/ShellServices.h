@@ -49,9 +49,12 @@ public:
     // goes to its progress frame (1) and is shown.
     virtual std::shared_ptr<rt::DisplayObject> initConsentGate(GameMain& root);
     // Whether consent is settled (the gate has completed).
-    virtual bool isInit() const { return m_consentSettled; }
+    virtual bool isInit() const;
     // Adds the consent settings button into a privacy text clip (nothing without the gate).
-    virtual void addConfigBtn(rt::DisplayObjectContainer& clip) {}
+    virtual void addConfigBtn(rt::DisplayObjectContainer& clip);
+    // From now on the consent calls go to the boot-up gate (BootUp): initConsentGate makes it for the root to add,
+    // and isInit follows it. The game's runner turns this on; without it the stand-in above answers.
+    void useBootUpGate() { m_bootUpGate = true; }
 
     // --- ad manager ---
     // Whether the ad manager was made.
@@ -106,6 +109,7 @@ protected:
 
 private:
     bool m_consentSettled = false;
+    bool m_bootUpGate = false;
     bool m_adManagerMade = false;
 };
 

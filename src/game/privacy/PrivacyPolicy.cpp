@@ -1,5 +1,7 @@
 #include "privacy/PrivacyPolicy.h"
 
+#include "privacy/elements/QuilElements.h"
+
 #include "privacy/ConsentService.h"
 #include "privacy/CtrlEU.h"
 #include "privacy/IPrivacyBottomBar.h"
@@ -28,7 +30,11 @@ bool readsOne(const rt::Value& value) { return !value.isNone() && value.toNumber
 PrivacyPolicy& PrivacyPolicy::INS() { return rt::Runtime::current()->singleton<PrivacyPolicy>(); }
 
 PrivacyPolicy::PrivacyPolicy()
-    : m_factory(std::make_shared<PopupElementFactory>()), m_platform(std::make_unique<PlatformPrivacy>()) {}
+    : m_platform(std::make_unique<PlatformPrivacy>()) {
+    auto factory = std::make_shared<PopupElementFactory>();
+    QuilElements::registerAll(*factory);
+    m_factory = std::move(factory);
+}
 
 PrivacyPolicy::~PrivacyPolicy() {
     if (m_descriptionLoader) m_descriptionLoader->close();

@@ -1,0 +1,302 @@
+// Runs the built devservices program on a free loopback port and talks to it as the game does: the answers must
+// read the way the game's clients read them, and the record must hold what was asked, in order.
+
+#include "privacy/PopupDescription.h"
+#include "publisher/utils/ServiceJson.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <poll.h>
+#include <regex>
+#include <set>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One devservices process: started with arguments, its address read from its first output line, stopped with
+// SIGTERM.
+class DevServices {
+public:
+    explicit DevServices(const std::vector<std::string>& args) {
+        int out[2];
+        if (pipe(out) != 0) return;
+        m_pid = fork();
+        if (m_pid == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            close(out[1]);
+            std::vector<char*> argv = {const_cast<char*>(DEVSERVICES_BINARY)};
+            for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+            argv.push_back(nullptr);
+            execv(DEVSERVICES_BINARY, argv.data());
+            _exit(127);
+        }
+        close(out[1]);
+        m_out = out[0];
+        m_firstLine = readLine();
+    }
+    ~DevServices() {
+        if (m_pid > 0) stop();
+        if (m_out >= 0) close(m_out);
+    }
+
+    const std::string& firstLine() const { return m_firstLine; }
+    // "http://127.0.0.1:PORT/", or empty when the first line did not say.
+    std::string base() const {
+        const std::string lead = "devservices listening on ";
+        return m_firstLine.starts_with(lead) ? m_firstLine.substr(lead.size()) : "";
+    }
+    int port() const {
+        std::string b = base();
+        return b.empty() ? 0 : std::stoi(b.substr(b.rfind(':') + 1));
+    }
+    // Sends SIGTERM and gives the exit code (-1 when it did not exit normally).
+    int stop() {
+        kill(m_pid, SIGTERM);
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    // Waits for the process to end by itself (a rejected command line).
+    int exitCode() {
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    // The first line of output, waiting on the pipe with a deadline rather than sleeping.
+    std::string readLine() {
+        std::string line;
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            pollfd ready{m_out, POLLIN, 0};
+            if (poll(&ready, 1, 200) <= 0) continue;
+            char c;
+            if (read(m_out, &c, 1) != 1 || c == '\n') break;
+            line += c;
+        }
+        return line;
+    }
+
+    pid_t m_pid = -1;
+    int m_out = -1;
+    std::string m_firstLine;
+};
+
+struct DevServicesProcess : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("devservices-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::vector<nlohmann::json> recordLines(const fs::path& file) const {
+        std::vector<nlohmann::json> lines;
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+};
+
+// The addresses exactly as the game's clients write them.
+const std::string kAuth = "/index.php?r=getAuth/index&key=5d41402abc4b2a76b9719d911017c592&install=true&udid=null"
+                          "&instantiate=true&installed_games=null";
+const std::string kDescription = "/consent.php?&application_id=air.com.example.pizzachef&os=and";
+const std::string kReport = "/consent.php?int_callback=1&int_iba=0&int_age=8&int_agree=1&str_country=null";
+
+TEST_F(DevServicesProcess, AuthAnswerCarriesThirtyGamesAndABannerCampaignWhosePicturesExist) {
+    DevServices services({"--port", "0"});
+    ASSERT_GT(services.port(), 0) << services.firstLine();
+    httplib::Client client("127.0.0.1", services.port());
+
+    auto auth = client.Get(kAuth.c_str());
+    ASSERT_TRUE(auth);
+    ASSERT_EQ(auth->status, 200);
+    std::optional<nlohmann::json> answer = game::ServiceJson::parseObject(auth->body);
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(game::ServiceJson::flag(game::ServiceJson::member(*answer, "success")));
+    EXPECT_NE(game::ServiceJson::whole(game::ServiceJson::member(*answer, "master_id")), 0);
+
+    const nlohmann::json& moreapps = game::ServiceJson::member(*answer, "moreapps");
+    EXPECT_EQ(game::ServiceJson::whole(game::ServiceJson::member(moreapps, "total")), 30);
+    const nlohmann::json& games = game::ServiceJson::member(moreapps, "games");
+    ASSERT_EQ(games.size(), 30u);
+    std::set<int> ids;
+    for (const auto& entry : games) {
+        ids.insert(game::ServiceJson::whole(entry["id_game"]));
+        EXPECT_FALSE(game::ServiceJson::text(entry["title"]).empty());
+        EXPECT_TRUE(game::ServiceJson::text(entry["icon_url"]).starts_with(services.base() + "images/uploads/"));
+        EXPECT_TRUE(std::regex_match(game::ServiceJson::text(entry["market_url"]),
+                                     std::regex(R"(https://[a-z.]+\.example\.com/.+)")))
+            << entry["market_url"];
+    }
+    ASSERT_EQ(ids.size(), 30u);
+    EXPECT_EQ(*ids.begin(), 1001);
+    EXPECT_EQ(*ids.rbegin(), 1030);
+
+    // Every picture the answer names is served as a PNG: icons (by full address), banner icons and backgrounds.
+    std::vector<std::string> pictures = {"/images/uploads/" + game::ServiceJson::text((*answer)["image_h"]),
+                                         "/images/uploads/" + game::ServiceJson::text((*answer)["image_v"])};
+    for (const auto& entry : (*answer)["banners"]["games"])
+        pictures.push_back("/images/uploads/" + game::ServiceJson::text(entry["icon"]));
+    ASSERT_GT(pictures.size(), 2u) << "the banner campaign has no games";
+    pictures.push_back(game::ServiceJson::text(games[29]["icon_url"]).substr(services.base().size() - 1));
+    for (const auto& path : pictures) {
+        auto picture = client.Get(path.c_str());
+        ASSERT_TRUE(picture) << path;
+        EXPECT_EQ(picture->status, 200) << path;
+        EXPECT_TRUE(picture->body.starts_with("\x89PNG\r\n")) << path;
+    }
+    EXPECT_EQ(services.stop(), 0);
+}
+
+TEST_F(DevServicesProcess, DescriptionUsesEveryElementKindAndLinksOnlyItsOwnPopups) {
+    DevServices services({"--port", "0"});
+    httplib::Client client("127.0.0.1", services.port());
+    auto answer = client.Get(kDescription.c_str());
+    ASSERT_TRUE(answer) << services.firstLine();
+    const std::string& text = answer->body;
+
+    auto [head, group] = game::PopupDescription::splitHeadGroup(text);
+    bool hidesConsentButton = false;
+    for (const auto& pair : game::PopupDescription::parsePairs(head))
+        hidesConsentButton |= pair.name == "btnMainConsent.scaleX";
+    EXPECT_TRUE(hidesConsentButton);
+
+    auto outer = game::PopupDescription::parseObj(group);
+    ASSERT_FALSE(outer.empty());
+    std::set<std::string> popups, kinds;
+    for (const auto& popup : game::PopupDescription::parseObj(outer.front().body)) {
+        popups.insert(std::string(popup.name));
+        for (const auto& element : game::PopupDescription::parseObj(popup.body)) {
+            kinds.insert(std::string(game::PopupDescription::kindOf(element.name)));
+            // A key that took in a line break or blank names no property: the element would silently lose it.
+            for (const auto& parameter : game::PopupDescription::parsePairs(element.body))
+                EXPECT_TRUE(std::regex_match(std::string(parameter.name), std::regex("[A-Za-z_.]+")))
+                    << popup.name << "." << element.name << ": '" << parameter.name << "'";
+        }
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"ctrl", "pic", "vec", "txt", "btn", "scroll", "prtask", "agebtns9",
+                                            "agebtns20"}));
+    // The settings menu's consent button opens this popup by name.
+    EXPECT_TRUE(popups.count("popup_parents_flag"));
+
+    std::smatch match;
+    std::string rest = text;
+    std::set<std::string> targets;
+    while (std::regex_search(rest, match, std::regex(R"(goto=(\w+))"))) {
+        targets.insert(match[1]);
+        rest = match.suffix();
+    }
+    EXPECT_TRUE(targets.count("game") && targets.count("privacy"));
+    for (const auto& target : targets)
+        EXPECT_TRUE(target == "game" || target == "privacy" || popups.count(target)) << target;
+    EXPECT_NE(text.find("btnMainConsent=1;"), std::string::npos) << "no popup shows the settings' consent button";
+}
+
+TEST_F(DevServicesProcess, RecordsEveryRequestInOrderAndKeepsConsentReports) {
+    fs::path record = dir / "requests.jsonl";
+    DevServices services({"--port", "0", "--record", record.string()});
+    ASSERT_GT(services.port(), 0) << services.firstLine();
+    httplib::Client client("127.0.0.1", services.port());
+
+    ASSERT_TRUE(client.Get(kAuth.c_str()));
+    ASSERT_TRUE(client.Get(kDescription.c_str()));
+    ASSERT_TRUE(client.Get(kReport.c_str()));
+    const std::string click = "/index.php?r=sendData/click";
+    ASSERT_TRUE(client.Post(click.c_str(), httplib::Params{{"id_game", "1001"}, {"device_id", "null"},
+                                                            {"creative_id", "701"}, {"master_id", "4242"}}));
+    auto reports = client.Get("/devservices/consent-reports");
+    ASSERT_TRUE(reports);
+    EXPECT_EQ(nlohmann::json::parse(reports->body),
+              nlohmann::json::parse(R"([[["int_callback","1"],["int_iba","0"],["int_age","8"],["int_agree","1"],)"
+                                    R"(["str_country","null"]]])"));
+    ASSERT_EQ(services.stop(), 0);
+
+    std::vector<nlohmann::json> lines = recordLines(record);
+    ASSERT_EQ(lines.size(), 5u);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"GET", kAuth}, {"GET", kDescription}, {"GET", kReport}, {"POST", click},
+        {"GET", "/devservices/consent-reports"}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(lines[i]["method"], expected[i].first) << i;
+        EXPECT_EQ(lines[i]["path"], expected[i].second) << i;
+    }
+    EXPECT_EQ(lines[3]["form"], nlohmann::json::parse(R"({"id_game":"1001","device_id":"null","creative_id":"701",)"
+                                                      R"("master_id":"4242"})"));
+    EXPECT_TRUE(lines[0]["form"].empty());
+}
+
+TEST_F(DevServicesProcess, FaultSwitchesChangeOnlyTheirRoute) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string path;          // the request that the switch changes
+        int status;
+        bool readsAsObject;
+        std::string check;         // a member to look at, with its expected JSON text
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {{"--fail", "getAuth"}, kAuth, 500, false, "", ""},
+        {{"--garbage", "campaign/view"}, "/index.php?r=campaign/view&key=k&installed_games=null", 200, false, "", ""},
+        {{"--garbage", "cookie.privacy.php"}, "/cookie.privacy.php", 200, false, "", ""},
+        {{"--empty-list"}, kAuth, 200, true, "moreapps", R"({"games":[],"total":0})"},
+        {{"--empty-list"}, "/index.php?r=campaign/viewMoreapps&key=k&installed_games=null", 200, true, "total", "0"},
+        {{"--eu", "no"}, "/cookie.privacy.php", 200, true, "ans", "false"},
+        {{}, "/cookie.privacy.php", 200, true, "ans", "true"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--port", "0"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        DevServices services(args);
+        ASSERT_GT(services.port(), 0) << services.firstLine();
+        httplib::Client client("127.0.0.1", services.port());
+        auto changed = client.Get(c.path.c_str());
+        ASSERT_TRUE(changed) << c.path;
+        EXPECT_EQ(changed->status, c.status) << c.path;
+        auto object = game::ServiceJson::parseObject(changed->body);
+        EXPECT_EQ(object.has_value(), c.readsAsObject) << c.path << ": " << changed->body;
+        if (object && !c.check.empty()) {
+            EXPECT_EQ((*object)[c.check], nlohmann::json::parse(c.expected)) << c.path;
+        }
+        // The other service's routes answer as usual.
+        auto other = client.Get(kDescription.c_str());
+        ASSERT_TRUE(other);
+        EXPECT_EQ(other->status, 200);
+        EXPECT_NE(other->body.find("popup_group"), std::string::npos);
+    }
+}
+
+TEST_F(DevServicesProcess, ServesALongPrivacyTextAndRejectsUnknownRoutes) {
+    {
+        DevServices services({"--port", "0"});
+        httplib::Client client("127.0.0.1", services.port());
+        auto text = client.Get("/privacy.mobile.html");
+        ASSERT_TRUE(text) << services.firstLine();
+        EXPECT_GT(text->body.size(), 3000u);
+        EXPECT_NE(text->body.find("<body>"), std::string::npos);
+        EXPECT_NE(text->body.find("</body>"), std::string::npos);
+        auto missing = client.Get("/index.php?r=sendData/nothing");
+        ASSERT_TRUE(missing);
+        EXPECT_EQ(missing->status, 404);
+    }
+    DevServices rejected({"--port", "0", "--fail", "getAuthh"});
+    EXPECT_EQ(rejected.exitCode(), 2);
+    EXPECT_EQ(rejected.firstLine(), "");
+}
+
+} // namespace
