@@ -1,9 +1,21 @@
 #include "autoplay/AutoPlayer.h"
 
 #include "GameMain.h"
+#include "autoplay/ArtView.h"
+#include "autoplay/BakePlayer.h"
+#include "autoplay/CutPlayer.h"
+#include "autoplay/DoughPlayer.h"
 #include "autoplay/EndPlayer.h"
+#include "autoplay/FetchPlayer.h"
+#include "autoplay/KindPlayer.h"
+#include "autoplay/MenuPlayer.h"
+#include "autoplay/StepPlayer.h"
+#include "autoplay/TastePlayer.h"
 #include "autoplay/TitlePlayer.h"
+#include "autoplay/ToppingPlayer.h"
 #include "autoplay/TurnPlayer.h"
+#include "steps/GameStep3.h"
+#include "steps/GameStep7.h"
 #include "webgame/API.h"
 #include "webgame/common/GameType.h"
 
@@ -20,19 +32,49 @@ namespace game {
 
 namespace {
 
-// The main clip frames of the step kinds the bot can play.
+// The main clip frames of the step kinds (step n plays on frame n + 1).
 constexpr int TITLE_FRAME = 1;
 constexpr int TURN_FRAMES[] = {2, 5, 9, 12, 16, 18};
+constexpr int FETCH_FRAMES[] = {3, 6, 10, 14};
+constexpr int DOUGH1_FRAME = 4, DOUGH2_FRAME = 7, DOUGH3_FRAME = 8;
+constexpr int TASTE_FRAME = 11, KIND_FRAME = 13, CUT_FRAME = 15, TOPPING_FRAME = 17, BAKE_FRAME = 19;
 constexpr int END_FRAME = 20;
+
+using Task = DoughPlayer::Task;
+
+// What each dough scene waits for at its labels: the goods to drop into the bowl and the stirs.
+std::vector<Task> firstDough() {
+    return {Task::drop("step1", "aa"), Task::drop("step2", "b"), Task::drop("step3", "c"), Task::drop("step4", "d"),
+            Task::drop("step5", "e"),  Task::stir("step6", GameStep3::FIRST_FREE, GameStep3::FIRST_STIR),
+            Task::stir("step7", GameStep3::SECOND_FREE, GameStep3::SECOND_STIR)};
+}
+std::vector<Task> secondDough() { return {Task::drop("step2", "b"), Task::drop("step3", "c"), Task::drop("step4", "d")}; }
+std::vector<Task> thirdDough() {
+    return {Task::drop("step1", "a"), Task::drop("step2", "b"), Task::drop("step3", "c"), Task::drop("step4", "d"),
+            Task::stir("step5", GameStep7::FREE, GameStep7::STIR)};
+}
+std::vector<Task> sauceDrops() { return {Task::drop("step1", "a"), Task::drop("step2", "b")}; }
 
 } // namespace
 
 AutoPlayer::AutoPlayer(rt::Runtime& runtime, Options options)
     : m_runtime(runtime), m_options(std::move(options)), m_ticker(rt::make<rt::EventDispatcher>()) {
-    m_players[TITLE_FRAME] = std::make_shared<TitlePlayer>();
+    m_players[TITLE_FRAME] = {std::make_shared<TitlePlayer>()};
     auto turn = std::make_shared<TurnPlayer>();
-    for (int frame : TURN_FRAMES) m_players[frame] = turn;
-    m_players[END_FRAME] = std::make_shared<EndPlayer>();
+    for (int frame : TURN_FRAMES) m_players[frame] = {turn};
+    // On the cooking steps the good-job panel, once it shows, comes before anything left of the scene.
+    auto menu = std::make_shared<MenuPlayer>();
+    auto fetch = std::make_shared<FetchPlayer>();
+    for (int frame : FETCH_FRAMES) m_players[frame] = {menu, fetch};
+    m_players[DOUGH1_FRAME] = {menu, std::make_shared<DoughPlayer>(firstDough())};
+    m_players[DOUGH2_FRAME] = {menu, std::make_shared<DoughPlayer>(secondDough())};
+    m_players[DOUGH3_FRAME] = {menu, std::make_shared<DoughPlayer>(thirdDough())};
+    m_players[TASTE_FRAME] = {menu, std::make_shared<DoughPlayer>(sauceDrops()), std::make_shared<TastePlayer>()};
+    m_players[KIND_FRAME] = {menu, std::make_shared<KindPlayer>()};
+    m_players[CUT_FRAME] = {menu, std::make_shared<CutPlayer>()};
+    m_players[TOPPING_FRAME] = {menu, std::make_shared<ToppingPlayer>()};
+    m_players[BAKE_FRAME] = {std::make_shared<BakePlayer>()};
+    m_players[END_FRAME] = {std::make_shared<EndPlayer>()};
 }
 
 AutoPlayer::~AutoPlayer() { detach(); }
@@ -70,9 +112,9 @@ GameMain* AutoPlayer::findRoot() const {
     return nullptr;
 }
 
-const StepPlayer* AutoPlayer::playerFor(int frame) const {
+const AutoPlayer::Players* AutoPlayer::playersFor(int frame) const {
     auto it = m_players.find(frame);
-    return it == m_players.end() ? nullptr : it->second.get();
+    return it == m_players.end() ? nullptr : &it->second;
 }
 
 void AutoPlayer::act() {
@@ -80,50 +122,62 @@ void AutoPlayer::act() {
     auto* main = root ? root->getChildByNameAs<rt::MovieClip>("main") : nullptr;
     if (!main) return; // still in the preloader
     const int stepIndex = main->currentFrame() - 1;
+    if (m_gesture) return playGesture(stepIndex);
     if (!root->runningStep()) return skip(stepIndex, "did not start");
-    const StepPlayer* player = playerFor(main->currentFrame());
-    if (!player) return skip(stepIndex, "has no player");
-    rt::DisplayObject* target = player->waitingFor(*main);
-    if (!target) {
-        m_target.reset();
-        return;
-    }
-    play(stepIndex, *target);
+    const Players* players = playersFor(main->currentFrame());
+    if (!players) return skip(stepIndex, "has no player");
+    choose(stepIndex, *main, *players);
 }
 
-void AutoPlayer::play(int stepIndex, rt::DisplayObject& target) {
-    if (m_target.lock().get() != &target) {
-        m_target = target.self();
+// The first player with a move makes it, once it can be reached and, for most moves, once the bot has looked at
+// it for a while (frames on which something covers it do not count, nor do they start the count again).
+void AutoPlayer::choose(int stepIndex, rt::MovieClip& main, const Players& players) {
+    std::optional<Play> play;
+    const StepView view{main, m_runtime.pointer()};
+    for (const auto& player : players)
+        if ((play = player->next(view))) break;
+    if (!play) {
         m_waited = 0;
+        return;
     }
-    rt::Rectangle bounds = target.getBounds(&m_runtime.stage());
-    rt::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-    if (!isUnderPointer(target, centre)) return;
-    if (m_waited == 0 && !m_shotsTaken.count(stepIndex)) {
+    if (!isReachable(*play)) return;
+    ++m_waited;
+    if (!m_shotsTaken.count(stepIndex)) {
         m_shotsTaken.insert(stepIndex);
         takeShot(stepIndex);
     }
-    if (++m_waited <= m_options.thinkFrames) return;
+    if (play->timing == Play::Timing::AfterThinking && m_waited <= m_options.thinkFrames) return;
     m_waited = 0;
-    tap(centre);
+    startGesture(stepIndex, std::move(play->gesture));
 }
 
-// Whether a tap at the point would reach the target (it, or a child of it, is the topmost interactive object).
-bool AutoPlayer::isUnderPointer(const rt::DisplayObject& target, const rt::Point& at) const {
-    for (const rt::DisplayObject* hit = m_runtime.pointer().targetAt(at); hit; hit = hit->parent())
-        if (hit == &target) return true;
-    return false;
+void AutoPlayer::startGesture(int stepIndex, Gesture gesture) {
+    m_gesture = std::move(gesture);
+    m_gestureStep = stepIndex;
+    playGesture(stepIndex);
 }
 
-void AutoPlayer::tap(const rt::Point& at) {
+// A gesture whose step has ended is dropped, the finger lifted where it is.
+void AutoPlayer::playGesture(int stepIndex) {
     rt::PointerInput& pointer = m_runtime.pointer();
-    pointer.move(at.x, at.y);
-    pointer.press(at.x, at.y);
-    pointer.release(at.x, at.y);
+    if (stepIndex != m_gestureStep) {
+        m_gesture.reset();
+        if (pointer.buttonDown()) pointer.release(pointer.position().x, pointer.position().y);
+        return;
+    }
+    m_gesture->playFrame(pointer);
+    if (m_gesture->done()) m_gesture.reset();
+}
+
+// Whether a finger can begin the gesture: on the screen, and on its art if it has some.
+bool AutoPlayer::isReachable(const Play& play) const {
+    const rt::Point at = play.gesture.start();
+    const rt::Stage& stage = m_runtime.stage();
+    if (at.x < 0 || at.y < 0 || at.x >= stage.stageWidth() || at.y >= stage.stageHeight()) return false;
+    return !play.target || ArtView::reaches(m_runtime.pointer(), at, *play.target);
 }
 
 void AutoPlayer::skip(int stepIndex, const char* why) {
-    m_target.reset();
     rt::trace("[autoplay] step " + std::to_string(stepIndex) + " " + why + ", skipping to " +
               std::to_string(stepIndex + 1));
     API::eventListener().send(GameType::SKIP, stepIndex + 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "autoplay/Gesture.h"
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -7,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace rt {
 class DisplayObject;
@@ -21,12 +24,17 @@ namespace game {
 
 class GameMain;
 class StepPlayer;
+struct Play;
 
-// The autoplay bot: plays every step of the game as a player would, by pointer input on the real art (it moves
-// to, presses and releases at the centre of the art it picks), never by calling step code. After each frame tick
-// it looks at the main clip: its frame tells the step, and the step's player (one per kind of step) names what to
-// tap once the step waits for the player and that art is really under the pointer (not covered by a fade or an
-// effect). A step whose class is not built yet does not start; the bot then sends SKIP to the next index.
+// The autoplay bot: plays every step of the game as a player would, by pointer input on the real art (taps,
+// drags, stirs and rubs made of moves, presses and releases at stage points), never by calling step code. After
+// each frame tick it looks at the main clip: its frame tells the step, and that step's players (one per kind of
+// step, the good-job panel's player first on the cooking steps) choose the next gesture from what is on screen.
+// A gesture must begin on the screen and, if it begins on a piece of art, where that art is really under the
+// pointer (not covered by a fade or an effect); most wait a moment of thought more, so that a watcher sees them
+// coming. A gesture plays one frame at a time to its end; if the step changes under it, the finger is lifted and
+// the rest dropped. A step whose class is not built yet does not start, and one without a player cannot be
+// played: the bot then sends SKIP to the next index.
 //
 // With a shots folder, the first time each step waits for the player the bot has a picture written to
 // <folder>/step-NN.png (NN the step index, two digits) through the runner's screenshot callback.
@@ -37,7 +45,7 @@ public:
         std::optional<std::filesystem::path> shotsDir;
         // Writes the current picture of the stage to a PNG file at the path (given by the runner's renderer).
         std::function<void(const std::string& path)> screenshot;
-        // How many frames the bot waits, once a step waits for it, before it taps (so that a watcher sees it).
+        // How many frames the bot waits, once a step waits for it, before a gesture (so that a watcher sees it).
         int thinkFrames = 15;
     };
 
@@ -55,24 +63,29 @@ public:
     static std::filesystem::path shotPath(const std::filesystem::path& dir, int stepIndex);
 
 private:
+    using Players = std::vector<std::shared_ptr<StepPlayer>>;
+
     void onExitFrame(rt::Event& event);
     void act();
-    void play(int stepIndex, rt::DisplayObject& target);
-    bool isUnderPointer(const rt::DisplayObject& target, const rt::Point& at) const;
-    void tap(const rt::Point& at);
+    void choose(int stepIndex, rt::MovieClip& main, const Players& players);
+    void startGesture(int stepIndex, Gesture gesture);
+    void playGesture(int stepIndex);
+    bool isReachable(const Play& play) const;
     void skip(int stepIndex, const char* why);
     void takeShot(int stepIndex);
     GameMain* findRoot() const;
-    const StepPlayer* playerFor(int frame) const;
+    const Players* playersFor(int frame) const;
 
     rt::Runtime& m_runtime;
     Options m_options;
     // Listens for the frame ticks.
     std::shared_ptr<rt::EventDispatcher> m_ticker;
-    // Players by main clip frame.
-    std::map<int, std::shared_ptr<StepPlayer>> m_players;
-    // What the bot is waiting to tap, and for how many frames it has waited.
-    std::weak_ptr<rt::DisplayObject> m_target;
+    // Players by main clip frame, asked in order.
+    std::map<int, Players> m_players;
+    // The gesture under way and the step it belongs to.
+    std::optional<Gesture> m_gesture;
+    int m_gestureStep = -1;
+    // Frames on which the move to make could be reached, since the last gesture or since there was none.
     int m_waited = 0;
     std::set<int> m_shotsTaken;
     bool m_attached = false;

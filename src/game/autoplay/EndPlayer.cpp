@@ -1,9 +1,15 @@
 #include "autoplay/EndPlayer.h"
 
+#include "autoplay/ArtView.h"
+
 #include "runtime/display/MovieClip.h"
 
 namespace game {
 
-rt::DisplayObject* EndPlayer::waitingFor(rt::MovieClip& main) const { return main.getChildByName("btnReplay"); }
+std::optional<Play> EndPlayer::next(const StepView& view) {
+    rt::DisplayObject* button = view.main.getChildByName("btnReplay");
+    if (!button) return std::nullopt;
+    return ArtView::tap(*button);
+}
 
 } // namespace game

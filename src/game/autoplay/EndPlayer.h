@@ -7,7 +7,7 @@ namespace game {
 // Plays the end step: taps "btnReplay", which leads back to the title step.
 class EndPlayer : public StepPlayer {
 public:
-    rt::DisplayObject* waitingFor(rt::MovieClip& main) const override;
+    std::optional<Play> next(const StepView& view) override;
 };
 
 } // namespace game

@@ -1,12 +1,16 @@
 #include "autoplay/TitlePlayer.h"
 
+#include "autoplay/ArtView.h"
+
 #include "runtime/display/MovieClip.h"
 
 namespace game {
 
-rt::DisplayObject* TitlePlayer::waitingFor(rt::MovieClip& main) const {
-    auto* stepMC = main.getChildByNameAs<rt::DisplayObjectContainer>("stepMC");
-    return stepMC ? stepMC->getChildByName("btnPlay") : nullptr;
+std::optional<Play> TitlePlayer::next(const StepView& view) {
+    auto* stepMC = view.main.getChildByNameAs<rt::DisplayObjectContainer>("stepMC");
+    rt::DisplayObject* button = stepMC ? stepMC->getChildByName("btnPlay") : nullptr;
+    if (!button) return std::nullopt;
+    return ArtView::tap(*button);
 }
 
 } // namespace game

@@ -7,7 +7,7 @@ namespace game {
 // Plays the title step: taps "btnPlay".
 class TitlePlayer : public StepPlayer {
 public:
-    rt::DisplayObject* waitingFor(rt::MovieClip& main) const override;
+    std::optional<Play> next(const StepView& view) override;
 };
 
 } // namespace game

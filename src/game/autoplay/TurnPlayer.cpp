@@ -1,14 +1,18 @@
 #include "autoplay/TurnPlayer.h"
 
+#include "autoplay/ArtView.h"
+
 #include "runtime/display/MovieClip.h"
 
 namespace game {
 
-rt::DisplayObject* TurnPlayer::waitingFor(rt::MovieClip& main) const {
-    auto* stepMC = main.getChildByNameAs<rt::DisplayObjectContainer>("stepMC");
-    auto* movieMC = stepMC ? stepMC->getChildByNameAs<rt::MovieClip>("movieMC") : nullptr;
-    if (!movieMC || movieMC->isPlaying()) return nullptr;
-    return movieMC->getChildByName("s0");
+std::optional<Play> TurnPlayer::next(const StepView& view) {
+    auto* stepMC = view.main.getChildByNameAs<rt::DisplayObjectContainer>("stepMC");
+    rt::MovieClip* movieMC = ArtView::clip(stepMC, "movieMC");
+    if (!movieMC || movieMC->isPlaying()) return std::nullopt;
+    rt::DisplayObject* choice = movieMC->getChildByName("s0");
+    if (!choice) return std::nullopt;
+    return ArtView::tap(*choice);
 }
 
 } // namespace game

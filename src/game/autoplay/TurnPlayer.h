@@ -7,7 +7,7 @@ namespace game {
 // Plays a turn step: once the scene has stopped at its choice, taps "s0".
 class TurnPlayer : public StepPlayer {
 public:
-    rt::DisplayObject* waitingFor(rt::MovieClip& main) const override;
+    std::optional<Play> next(const StepView& view) override;
 };
 
 } // namespace game

@@ -6,30 +6,65 @@
 
 #include "runtime/display/Stage.h"
 #include "runtime/headless/HeadlessRuntime.h"
+#include "runtime/library/ArtFolder.h"
 #include "runtime/library/Library.h"
+#include "runtime/render/CairoRenderer.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 using namespace game;
 
-// The game's own art, played by the bot from the preloader through the end step and the replay to the title.
-TEST(AutoPlayerGameArtTest, BotPlaysTheGameArtToTheEndAndBackToTheTitle) {
+namespace {
+
+// The indices of the "[currentStep:] N" lines of the log, in order.
+std::vector<int> stepsStarted(rt::HeadlessRuntime& runtime) {
+    std::vector<int> steps;
+    const std::string prefix = "[currentStep:] ";
+    for (const auto& line : runtime.log().lines())
+        if (line.rfind(prefix, 0) == 0) steps.push_back(std::stoi(line.substr(prefix.size())));
+    return steps;
+}
+
+bool isPng(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    char signature[8] = {};
+    in.read(signature, 8);
+    return in && std::string(signature + 1, 3) == "PNG";
+}
+
+} // namespace
+
+// The game's own art, played by the bot from the preloader through every step, cooking included, the end step
+// and the replay to the title, without skipping a step; each step is pictured when it first waits for the player.
+TEST(AutoPlayerGameArtTest, BotPlaysEveryStepOfTheGameArtInOrderAndBackToTheTitle) {
     auto library = rt::Library::load(std::filesystem::path(PIZZA_SOURCE_DIR) / "assets");
     rt::HeadlessRuntime runtime;
     GameSetup::registerClasses(library->classes());
     runtime.setSymbols(library.get());
     Assets::setLibrary(library.get());
-    AutoPlayer bot(runtime, {});
+    rt::test::ArtFolder out;
+    rt::CairoRenderer renderer;
+    AutoPlayer::Options options;
+    options.shotsDir = out.dir() / "shots";
+    options.screenshot = [&](const std::string& path) {
+        renderer.render(runtime.stage());
+        renderer.writePNG(path);
+    };
+    AutoPlayer bot(runtime, options);
     bot.attach();
     runtime.update([&] { runtime.stage().addChild(library->create(GameSetup::ROOT_SYMBOL)); });
     ASSERT_NE(dynamic_cast<GameMain*>(runtime.stage().getChildAt(0)), nullptr);
 
-    auto& log = runtime.log();
-    auto endReached = [&] { return log.contains("[currentStep:] 19"); };
-    for (int frame = 0; frame < 10000 && !endReached(); ++frame) runtime.advanceFrames(1);
-    ASSERT_TRUE(endReached());
-    log.clear();
-    for (int frame = 0; frame < 1000 && !log.contains("[currentStep:] 0"); ++frame) runtime.advanceFrames(1);
-    EXPECT_TRUE(log.contains("[currentStep:] 0"));
+    std::vector<int> expected;
+    for (int step = 0; step < 20; ++step) expected.push_back(step);
+    expected.push_back(0);
+    for (int frame = 0; frame < 20000 && stepsStarted(runtime).size() < expected.size(); frame += 10)
+        runtime.advanceFrames(10);
+    EXPECT_EQ(stepsStarted(runtime), expected);
+    EXPECT_FALSE(runtime.log().contains("[autoplay]"));
+    for (int step = 0; step < 20; ++step)
+        EXPECT_TRUE(isPng(AutoPlayer::shotPath(*options.shotsDir, step))) << step;
     Assets::setLibrary(nullptr);
 }

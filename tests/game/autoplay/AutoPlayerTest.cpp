@@ -2,12 +2,9 @@
 
 #include "game/support/GameArt.h"
 
-#include "runtime/library/ArtFolder.h"
-#include "runtime/render/CairoRenderer.h"
+#include "runtime/display/Sprite.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 using namespace game;
 using test::GameArt;
@@ -23,39 +20,32 @@ std::vector<int> stepsStarted(GameArt& art) {
     return steps;
 }
 
-bool isPng(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    char signature[8] = {};
-    in.read(signature, 8);
-    return in && std::string(signature + 1, 3) == "PNG";
-}
-
 } // namespace
 
-// The bot plays the title, the six turns and the end by taps on the art, skips the steps that are not built, and
-// after the replay is back on the title. Each step that waits for it is pictured once, when it first waits.
-TEST(AutoPlayerTest, PlaysToTheEndAndBackToTheTitleWithOnePicturePerStep) {
-    rt::test::ArtFolder out;
+// While something covers the title's play button the bot neither taps nor pictures the step; once the button
+// shows again it pictures the step and, after its moment of thought, taps it.
+TEST(AutoPlayerTest, WaitsWhileItsArtIsCoveredAndPlaysOnceItShows) {
     GameArt art;
-    rt::CairoRenderer renderer;
     std::vector<std::string> pictures;
     AutoPlayer::Options options;
-    options.shotsDir = out.dir() / "shots";
-    options.screenshot = [&](const std::string& path) {
-        renderer.render(art.runtime.stage());
-        if (renderer.writePNG(path)) pictures.push_back(std::filesystem::path(path).filename().string());
-    };
+    options.shotsDir = std::filesystem::temp_directory_path();
+    options.screenshot = [&](const std::string& path) { pictures.push_back(std::filesystem::path(path).filename()); };
     AutoPlayer bot(art.runtime, options);
     bot.attach();
     art.start();
-    for (int frame = 0; frame < 6000 && stepsStarted(art).size() < 9; ++frame) art.runtime.advanceFrames(1);
+    auto cover = rt::make<rt::Sprite>();
+    cover->graphics().beginFill(0xFFFFFF);
+    cover->graphics().drawRect(0, 0, 1024, 680);
+    art.runtime.update([&] { art.runtime.stage().addChild(cover); });
+    ASSERT_TRUE(art.reachGame());
+    art.runtime.advanceFrames(300);
+    EXPECT_EQ(stepsStarted(art), std::vector<int>{0});
+    EXPECT_TRUE(pictures.empty());
 
-    EXPECT_EQ(stepsStarted(art), (std::vector<int>{0, 1, 4, 8, 11, 15, 17, 19, 0}));
-    EXPECT_TRUE(art.runtime.log().contains("[autoplay] step 2 did not start, skipping to 3"));
-    const std::vector<std::string> expected = {"step-00.png", "step-01.png", "step-04.png", "step-08.png",
-                                               "step-11.png", "step-15.png", "step-17.png", "step-19.png"};
-    EXPECT_EQ(pictures, expected);
-    for (const auto& name : expected) EXPECT_TRUE(isPng(*options.shotsDir / name)) << name;
+    art.runtime.update([&] { art.runtime.stage().removeChild(cover.get()); });
+    art.runtime.advanceFrames(options.thinkFrames + 5);
+    EXPECT_EQ(stepsStarted(art), (std::vector<int>{0, 1}));
+    EXPECT_EQ(pictures, std::vector<std::string>{"step-00.png"});
 }
 
 // Detached, the bot leaves the title waiting.
