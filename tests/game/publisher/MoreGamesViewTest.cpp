@@ -70,8 +70,11 @@ TEST_F(MoreGamesViewTest, ListStopsAtItsLimits) {
         const View::Row* last = rowOf(c.games - 1);
         ASSERT_NE(last, nullptr);
         EXPECT_EQ(skinTop(*last), c.lastTopAtBottom);
-        for (const auto& row : view().rows())
-            if (row->inx >= c.games) EXPECT_FALSE(row->mc->visible()) << row->inx;
+        for (const auto& row : view().rows()) {
+            if (row->inx >= c.games) {
+                EXPECT_FALSE(row->mc->visible()) << row->inx;
+            }
+        }
         push(-1);
         ASSERT_NE(rowOf(0), nullptr);
         EXPECT_EQ(skinTop(*rowOf(0)), 116);

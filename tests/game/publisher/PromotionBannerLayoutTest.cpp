@@ -96,7 +96,9 @@ TEST_F(PromotionBannerLayoutTest, LayoutTwoScalesAndAlignsTheArtClip) {
         EXPECT_NEAR(mc->scaleX(), c.scale, 1e-6);
         EXPECT_NEAR(mc->scaleY(), c.scale, 1e-6);
         rt::Rectangle box = mc->getBounds(m_root.get());
-        if (vertical && c.align == 1) EXPECT_NEAR(box.y + box.height, 780, 1e-6);
+        if (vertical && c.align == 1) {
+            EXPECT_NEAR(box.y + box.height, 780, 1e-6);
+        }
     }
 }
 
