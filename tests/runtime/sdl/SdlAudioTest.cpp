@@ -36,7 +36,7 @@ TEST_F(SdlAudioTest, DecodesWavAndOggIntoTheDeviceFormat) {
     auto audio = SdlAudio::open();
     ASSERT_NE(dynamic_cast<SdlAudio*>(audio.get()), nullptr);
     // An 8 kHz WAV is resampled to the device rate; its length stays.
-    auto wav = audio->load(test::makeWav(test::WavSpec{250, 8000, 1, 16}));
+    auto wav = audio->load(test::makeWav(test::WavFormat{250, 8000, 1, 16}));
     ASSERT_TRUE(wav);
     EXPECT_NEAR(wav->lengthMs, 250, 1);
     auto oggBytes = readAsset("pop.ogg");

@@ -11,11 +11,11 @@ namespace rt {
 namespace {
 
 using test::makeWav;
-using test::WavSpec;
+using test::WavFormat;
 
 TEST(SoundFormatTest, WavLengthFromHeaderAcrossFormats) {
     struct Case {
-        WavSpec spec;
+        WavFormat wav;
         double expectedMs;
     };
     const std::vector<Case> cases = {
@@ -28,8 +28,8 @@ TEST(SoundFormatTest, WavLengthFromHeaderAcrossFormats) {
         {{0, 8000, 1, 16}, 0},
     };
     for (const auto& c : cases) {
-        auto bytes = makeWav(c.spec);
-        SCOPED_TRACE(std::to_string(c.spec.rate) + " Hz, " + std::to_string(c.spec.channels) + " ch");
+        auto bytes = makeWav(c.wav);
+        SCOPED_TRACE(std::to_string(c.wav.rate) + " Hz, " + std::to_string(c.wav.channels) + " ch");
         EXPECT_EQ(SoundFormat::detect(bytes), SoundFormat::Kind::Wav);
         auto length = SoundFormat::lengthMs(bytes);
         ASSERT_TRUE(length.has_value());
@@ -38,7 +38,7 @@ TEST(SoundFormatTest, WavLengthFromHeaderAcrossFormats) {
 }
 
 TEST(SoundFormatTest, TruncatedWavPlaysWhatItHolds) {
-    auto bytes = makeWav(WavSpec{1000, 8000, 1, 16});
+    auto bytes = makeWav(WavFormat{1000, 8000, 1, 16});
     bytes.resize(bytes.size() / 2 + 1); // cut inside the data, mid-sample
     auto length = SoundFormat::wavLengthMs(bytes);
     ASSERT_TRUE(length.has_value());

@@ -11,8 +11,8 @@ namespace rt::test {
 
 // Builds a PCM WAV file in memory: a quiet sine of the given length, with an optional extra chunk before the data
 // (real files often carry LIST or fact chunks there).
-struct WavSpec {
-    WavSpec(double lengthMs, int rate = 8000, int channels = 1, int bits = 16, std::string extraChunk = {})
+struct WavFormat {
+    WavFormat(double lengthMs, int rate = 8000, int channels = 1, int bits = 16, std::string extraChunk = {})
         : lengthMs(lengthMs), rate(rate), channels(channels), bits(bits), extraChunk(std::move(extraChunk)) {}
 
     double lengthMs;
@@ -31,14 +31,14 @@ inline void appendTag(std::vector<uint8_t>& out, const char* tag) {
     out.insert(out.end(), tag, tag + 4);
 }
 
-inline std::vector<uint8_t> makeWav(const WavSpec& spec) {
-    int sampleBytes = spec.bits / 8;
-    int blockAlign = spec.channels * sampleBytes;
-    uint32_t frames = uint32_t(std::lround(spec.lengthMs * spec.rate / 1000.0));
+inline std::vector<uint8_t> makeWav(const WavFormat& wav) {
+    int sampleBytes = wav.bits / 8;
+    int blockAlign = wav.channels * sampleBytes;
+    uint32_t frames = uint32_t(std::lround(wav.lengthMs * wav.rate / 1000.0));
     std::vector<uint8_t> data;
     for (uint32_t f = 0; f < frames; ++f) {
-        double s = 0.25 * std::sin(2 * std::numbers::pi * 440.0 * f / spec.rate);
-        for (int c = 0; c < spec.channels; ++c) {
+        double s = 0.25 * std::sin(2 * std::numbers::pi * 440.0 * f / wav.rate);
+        for (int c = 0; c < wav.channels; ++c) {
             if (sampleBytes == 1)
                 data.push_back(uint8_t(128 + std::lround(s * 127)));
             else
@@ -52,16 +52,16 @@ inline std::vector<uint8_t> makeWav(const WavSpec& spec) {
     appendTag(out, "fmt ");
     appendLe(out, 16, 4);
     appendLe(out, 1, 2); // PCM
-    appendLe(out, uint32_t(spec.channels), 2);
-    appendLe(out, uint32_t(spec.rate), 4);
-    appendLe(out, uint32_t(spec.rate * blockAlign), 4);
+    appendLe(out, uint32_t(wav.channels), 2);
+    appendLe(out, uint32_t(wav.rate), 4);
+    appendLe(out, uint32_t(wav.rate * blockAlign), 4);
     appendLe(out, uint32_t(blockAlign), 2);
-    appendLe(out, uint32_t(spec.bits), 2);
-    if (!spec.extraChunk.empty()) {
+    appendLe(out, uint32_t(wav.bits), 2);
+    if (!wav.extraChunk.empty()) {
         appendTag(out, "LIST");
-        appendLe(out, uint32_t(spec.extraChunk.size()), 4);
-        out.insert(out.end(), spec.extraChunk.begin(), spec.extraChunk.end());
-        if (spec.extraChunk.size() % 2) out.push_back(0); // chunks are padded to even lengths
+        appendLe(out, uint32_t(wav.extraChunk.size()), 4);
+        out.insert(out.end(), wav.extraChunk.begin(), wav.extraChunk.end());
+        if (wav.extraChunk.size() % 2) out.push_back(0); // chunks are padded to even lengths
     }
     appendTag(out, "data");
     appendLe(out, uint32_t(data.size()), 4);
@@ -73,7 +73,7 @@ inline std::vector<uint8_t> makeWav(const WavSpec& spec) {
 }
 
 inline std::vector<uint8_t> makeWav(double lengthMs) {
-    return makeWav(WavSpec{lengthMs});
+    return makeWav(WavFormat{lengthMs});
 }
 
 } // namespace rt::test

@@ -113,9 +113,9 @@ def rotate(x, y, deg):
     return x * math.cos(a) - y * math.sin(a), x * math.sin(a) + y * math.cos(a)
 
 
-def cutting_clip(name, spec):
+def cutting_clip(name, board):
     """The cutting clip of one good: its tools frame by frame, its pieces sliding apart, its toppings at the end."""
-    parts, details, cuts, tool, place, ready = spec
+    parts, details, cuts, tool, place, ready = board
     turn = place.get("rotation", 0)
     symbols = [whole(f"Cut{name}Whole", parts, details)]
     tool_frames = [1 + i * (1 + ANIM) for i in range(len(cuts))]
