@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ARGS ?=
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench fuzz clean
 
 deps:
 	bash scripts/install-deps
@@ -25,6 +25,10 @@ test: build
 
 bench: build
 	for b in $(BUILD)/*_bench; do $$b; done
+
+# Runs every fuzz target of fuzz/ for a minute (clang, in build/fuzz; docs/robustness.md).
+fuzz: deps
+	bash scripts/run-fuzz 60
 
 clean:
 	rm -rf build

@@ -249,7 +249,12 @@ void escapeInto(std::ostringstream& out, std::string_view text) {
             out << "&quot;";
             break;
         default:
-            out << c;
+            // The HTML parser turns raw control characters into U+FFFD but keeps referenced ones, so a control
+            // character of the text is written as a reference to read back as itself.
+            if ((static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') || c == 0x7F)
+                out << "&#" << int(static_cast<unsigned char>(c)) << ';';
+            else
+                out << c;
         }
     }
 }

@@ -141,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values("plain", "<b>bold</b> <i>it</i> <u>u</u>", "<p align=\"right\">r</p><p>l</p>",
                       "<font face=\"Noto Serif\" size=\"30\" color=\"#123456\" letterspacing=\"2\">f</font>",
                       "a <a href=\"event:go&amp;stop\">&lt;link&gt;</a> \"q\"", "a\n\nb\n",
-                      "<textformat leading=\"4\">x</textformat>", "日本語 <b>عربى</b>"));
+                      "<textformat leading=\"4\">x</textformat>", "日本語 <b>عربى</b>",
+                      // Control characters reach the text only through references, and must be written as such.
+                      "a&#2;b <b>&#x1F;</b>c&#127;d\t", "<font face=\"x&#1;y\">f</font>"));
 
 } // namespace

@@ -1,0 +1,57 @@
+// One symbol file of the art: the bytes are written as the file "symbols.json" of a temporary assets folder and
+// read by the symbol parser. Malformed files must fail with std::runtime_error, never crash.
+
+#include "FuzzCheck.h"
+
+#include "runtime/library/SymbolParser.h"
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// A folder of this process for the run, removed when the run ends.
+class AssetsFolder {
+public:
+    AssetsFolder()
+        : m_path(std::filesystem::temp_directory_path() / ("pizza-fuzz-symbols-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(m_path);
+    }
+    ~AssetsFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+const std::filesystem::path& assetsFolder() {
+    static const AssetsFolder folder;
+    return folder.path();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    rt::Runtime runtime;
+    {
+        std::ofstream out(assetsFolder() / "symbols.json", std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    rt::SymbolParser parser(assetsFolder());
+    try {
+        auto symbols = parser.parseFile("symbols.json");
+        for (const auto& symbol : symbols) fuzz::require(symbol != nullptr, "every parsed symbol exists");
+    } catch (const std::runtime_error&) {
+        // A refused file: the expected outcome for most inputs.
+    }
+    return 0;
+}
