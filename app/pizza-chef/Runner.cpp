@@ -2,6 +2,11 @@
 
 #include "GameSetup.h"
 #include "autoplay/AutoPlayer.h"
+#include "sim/AdIdPlugin.h"
+#include "sim/AdNetwork.h"
+#include "sim/DesktopCapabilities.h"
+#include "sim/PublisherPlugin.h"
+#include "sim/RatingPlugin.h"
 #include "webgame/utils/Assets.h"
 
 #include "runtime/core/Runtime.h"
@@ -9,6 +14,7 @@
 #include "runtime/headless/HeadlessRuntime.h"
 #include "runtime/input/NativeApplication.h"
 #include "runtime/io/Directories.h"
+#include "runtime/io/HttpClient.h"
 #include "runtime/io/ServiceEndpoints.h"
 #include "runtime/library/Library.h"
 #include "runtime/render/CairoRenderer.h"
@@ -18,6 +24,7 @@
 #include "runtime/sdl/SdlWindow.h"
 #include "runtime/sound/SoundMixer.h"
 
+#include <chrono>
 #include <iostream>
 
 #ifndef PIZZA_ASSETS_DIR
@@ -46,6 +53,19 @@ void Runner::configure(rt::Runtime& runtime) const {
     runtime.log().setEcho(m_options.trace);
     if (m_options.storage) runtime.singleton<rt::Directories>().setRoot(*m_options.storage);
     if (m_options.services) runtime.singleton<rt::ServiceEndpoints>().setBase(*m_options.services);
+    installDesktopExtensions();
+}
+
+// What a phone's native extensions give the game, played on the desktop.
+void Runner::installDesktopExtensions() const {
+    sim::AdNetwork::install(m_options.ads);
+    sim::DesktopCapabilities::install();
+    sim::RatingPlugin::install();
+    sim::PublisherPlugin::install({});
+    sim::AdIdPlugin::Options adId;
+    adId.supported = !m_options.noAdId;
+    adId.limitAdTracking = m_options.limitAdTracking;
+    sim::AdIdPlugin::install(adId);
 }
 
 bool Runner::showRoot(rt::Runtime& runtime) {
@@ -100,9 +120,24 @@ int Runner::runHeadless() {
     // Nobody watches a headless run: the stage is drawn only when a picture is asked for.
     rt::CairoRenderer renderer;
     auto bot = startAutoplay(runtime, renderer);
-    for (uint64_t i = 0; i < *m_options.frames && !runtime.app().exitRequested(); ++i)
+    for (uint64_t i = 0; i < *m_options.frames && !runtime.app().exitRequested(); ++i) {
+        paceNetwork(runtime);
         runtime.advanceFrames(1);
+    }
     return exitCode(runtime, writeScreenshot(runtime, renderer));
+}
+
+// A headless run goes as fast as the machine allows, but not faster than the network: while a transfer is in flight
+// a frame takes at least the wall time it has on a device, so the services answer within as many frames as they
+// would there (the consent service's 150-frame wait means five seconds, not a few milliseconds).
+void Runner::paceNetwork(rt::Runtime& runtime) {
+    rt::HttpClient& http = rt::HttpClient::current();
+    if (http.active() == 0) return;
+    const auto frame = std::chrono::microseconds(static_cast<int64_t>(1e6 / runtime.stage().frameRate()));
+    const auto end = std::chrono::steady_clock::now() + frame;
+    for (auto now = std::chrono::steady_clock::now(); http.active() != 0 && now < end;
+         now = std::chrono::steady_clock::now())
+        http.poll(static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count()) + 1);
 }
 
 std::unique_ptr<game::AutoPlayer> Runner::startAutoplay(rt::Runtime& runtime, rt::CairoRenderer& renderer) const {

@@ -27,15 +27,22 @@ public:
     // window cannot open).
     int run();
 
-private:
-    int runWindow();
-    int runHeadless();
-    int runRealtime();
-    // Applies the flags that set up a runtime: trace echo, folders, service addresses.
+    // The start-up steps of every mode, public for the end-to-end tests that run the game in their own loop.
+    // Applies the flags that set up a runtime: trace echo, folders, service addresses, the desktop extensions.
     void configure(rt::Runtime& runtime) const;
     // Loads the library and puts a new instance of its root symbol on the stage; false (with a message on standard
     // error) when that fails.
     bool showRoot(rt::Runtime& runtime);
+    // Holds a headless frame back while the network is busy, up to one frame's worth of wall time.
+    static void paceNetwork(rt::Runtime& runtime);
+
+private:
+    int runWindow();
+    int runHeadless();
+    int runRealtime();
+    // Puts the desktop stand-ins of the device's native extensions in place (ads, device capabilities, rating,
+    // the publisher's plugin, the advertising id) for the runtime being configured.
+    void installDesktopExtensions() const;
     // Writes the renderer's last frame when a screenshot was asked for; false when that failed.
     bool writeScreenshot(rt::Runtime& runtime, rt::CairoRenderer& renderer) const;
     int exitCode(rt::Runtime& runtime, bool screenshotWritten) const;

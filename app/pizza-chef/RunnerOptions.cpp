@@ -24,8 +24,10 @@ std::optional<uint64_t> positiveCount(const std::string& text) {
     return value;
 }
 
-const std::set<std::string> kSwitches = {"--headless", "--realtime", "--trace", "--mute", "--autoplay"};
-const std::set<std::string> kValued = {"--frames", "--screenshot", "--storage", "--services", "--assets", "--shots"};
+const std::set<std::string> kSwitches = {"--headless", "--realtime",          "--trace", "--mute",
+                                         "--autoplay", "--limit-ad-tracking", "--no-ad-id"};
+const std::set<std::string> kValued = {"--frames", "--screenshot", "--storage", "--services",
+                                       "--assets", "--shots",      "--ads",     "--ad-delay-ms"};
 
 // Stores one flag's value; returns the reason it is refused, or empty.
 std::string apply(RunnerOptions& o, const std::string& flag, const std::string& value) {
@@ -36,6 +38,14 @@ std::string apply(RunnerOptions& o, const std::string& flag, const std::string& 
         if (!rt::ServiceEndpoints::isBase(value))
             return "--services needs an http:// or https:// address ending in '/', not '" + value + "'";
         o.services = value;
+    } else if (flag == "--ads") {
+        auto mode = sim::AdNetworkOptions::parseMode(value);
+        if (!mode) return std::string("--ads needs one of ") + sim::AdNetworkOptions::MODE_WORDS + ", not '" + value + "'";
+        o.ads.setMode(*mode);
+    } else if (flag == "--ad-delay-ms") {
+        auto delay = sim::AdNetworkOptions::parseLoadDelayMs(value);
+        if (!delay) return "--ad-delay-ms needs a whole number of milliseconds up to 600000, not '" + value + "'";
+        o.ads.loadDelayMs = *delay;
     } else if (value.empty()) {
         return flag + " needs a non-empty value";
     } else if (flag == "--screenshot") {
@@ -61,6 +71,10 @@ void applySwitch(RunnerOptions& o, const std::string& flag, bool& headless, bool
         o.mute = true;
     else if (flag == "--autoplay")
         o.autoplay = true;
+    else if (flag == "--limit-ad-tracking")
+        o.limitAdTracking = true;
+    else if (flag == "--no-ad-id")
+        o.noAdId = true;
 }
 } // namespace
 
@@ -110,6 +124,10 @@ std::string RunnerOptions::usage() {
            "  --assets DIR        the art library's folder (default: the source tree's assets/)\n"
            "  --autoplay          a bot plays every step through pointer input\n"
            "  --shots DIR         with --autoplay: DIR/step-NN.png when each step first waits for the player\n"
+           "  --ads MODE          the desktop ad network: fill (default), never, alternate or unsupported\n"
+           "  --ad-delay-ms N     how long an ad takes to load (default 300)\n"
+           "  --limit-ad-tracking the player limits ad tracking on this device\n"
+           "  --no-ad-id          the device has no advertising id\n"
            "  --help              this text\n";
 }
 

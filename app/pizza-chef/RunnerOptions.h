@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sim/AdNetworkOptions.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -39,6 +41,11 @@ struct RunnerOptions {
     bool autoplay = false;
     // With the bot: write DIR/step-NN.png when each step first waits for the player.
     std::optional<std::filesystem::path> shots;
+    // The desktop ad network: fill, load delay, or no ad extension at all.
+    sim::AdNetworkOptions ads;
+    // The desktop advertising id: the player's limit-ad-tracking choice, or no extension at all.
+    bool limitAdTracking = false;
+    bool noAdId = false;
 
     // Reads the arguments after the program name. Strict: unknown flags, missing or malformed values, repeated
     // flags and stray words are errors.

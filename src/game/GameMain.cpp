@@ -1,6 +1,14 @@
 #include "GameMain.h"
 
-#include "ShellServices.h"
+#include "AdMobAsV3.h"
+#include "BootUp.h"
+#include "BuildSettings.h"
+#include "LeaveUi.h"
+#include "RateBoxExample.h"
+#include "publisher/MoreGamesApp.h"
+#include "publisher/QuilLora.h"
+#include "publisher/construct/PromotionBanner.h"
+#include "publisher/construct/QuilLoraLeaveBanner.h"
 #include "steps/CookingSteps.h"
 #include "steps/HomeGameStep.h"
 #include "steps/NewEndStep.h"
@@ -68,7 +76,12 @@ std::function<void()> whileAlive(GameMain& root, void (GameMain::*fn)()) {
 
 GameMain* GameMain::of(const rt::DisplayObject& object) { return dynamic_cast<GameMain*>(object.root()); }
 
-ShellServices& GameMain::services() const { return ShellServices::current(); }
+bool GameMain::adsSupported() const { return m_adMob && m_adMob->isSupported(); }
+
+bool GameMain::consentSettled() const {
+    BootUp* gate = BootUp::find();
+    return gate && gate->isInit();
+}
 
 rt::MovieClip* GameMain::bar_content() const { return getChildByNameAs<rt::MovieClip>("bar_content"); }
 
@@ -122,34 +135,60 @@ void GameMain::firstFrame() {
     m_timerPreloader->addEventListener(rt::TimerEvent::TIMER_COMPLETE,
                                        rt::Listener::of(this, &GameMain::onPreloaderTimer));
     m_timerPreloader->start();
-    if (!services().hasLeaveScreen()) services().createLeaveScreen(theStage, *this);
+    if (!m_leaveui) createLeaveScreen();
     if (rt::MovieClip* bar = bar_content()) bar->gotoAndStop(2);
 }
 
 // The consent gate, the ad manager, the service client and its events, the rating prompt.
 void GameMain::setUpServices() {
-    ShellServices& shell = services();
-    if (auto gate = shell.initConsentGate(*this)) addChild(gate);
-    if (!shell.hasAdManager())
-        shell.createAdManager(*stage());
-    else if (shell.isSupported())
-        shell.destroyAd();
-    shell.initServiceClient();
-    shell.addEventListener(ShellServices::MOREAPPS_CLICKED, rt::Listener::of(this, &GameMain::onServiceOut), false, 10);
-    shell.addEventListener(ShellServices::MOREAPPS_DISMISSED, rt::Listener::of(this, &GameMain::onMoreAppsDismissed),
-                           false, 10);
-    shell.addEventListener(ShellServices::BANNER_CLICKED, rt::Listener::of(this, &GameMain::onServiceOut), false, 10);
+    addChild(BootUp::init().self());
+    if (!m_adMob)
+        createAdManager();
+    else if (m_adMob->isSupported())
+        m_adMob->destroyAd();
+    QuilLora::setMoreGamesAppFactory(MoreGamesApp::factory());
+    QuilLora::setBanner(std::make_shared<PromotionBanner>());
+    QuilLora::init(BuildSettings::PUBLISHER_GAME_KEY);
+    rt::EventDispatcher& client = QuilLora::DISPACHER();
+    client.addEventListener(QuilLora::MOREAPPS_CLICKED, rt::Listener::of(this, &GameMain::onServiceOut), false, 10);
+    client.addEventListener(QuilLora::MOREAPPS_DISMISSED, rt::Listener::of(this, &GameMain::onMoreAppsDismissed),
+                            false, 10);
+    client.addEventListener(QuilLora::BANNER_CLICKED, rt::Listener::of(this, &GameMain::onServiceOut), false, 10);
     m_quilLoraOutClick = false;
-    if (shell.isSupported() && !shell.hasRatingPrompt()) {
-        m_countPlay = 0;
-        if (rt::Runtime::current()->singleton<rt::DeviceInfo>().manufacturer.find("Android") != std::string::npos) {
-            rt::trace("[rating] android enabled");
-            shell.createRatingPrompt(std::nullopt);
-        } else {
-            shell.createRatingPrompt(std::string());
-            shell.enableInlineStoreView();
-        }
+    if (m_adMob->isSupported() && !m_rateBox) createRatingPrompt();
+}
+
+// The build's four ad units, test mode as the build sets it (off in a release), the gate as the consent source.
+void GameMain::createAdManager() {
+    AdSettings settings;
+    settings.bannerIdAndroid = BuildSettings::AD_BANNER_ANDROID;
+    settings.interstitialIdAndroid = BuildSettings::AD_INTERSTITIAL_ANDROID;
+    settings.bannerIdIOS = BuildSettings::AD_BANNER_IOS;
+    settings.interstitialIdIOS = BuildSettings::AD_INTERSTITIAL_IOS;
+    settings.testMode = BuildSettings::AD_TEST_MODE;
+    settings.testDevices = {BuildSettings::AD_TEST_DEVICE_1, BuildSettings::AD_TEST_DEVICE_2};
+    settings.consent = std::dynamic_pointer_cast<IAdConsent>(BootUp::instance().self());
+    m_adMob = rt::make<AdMobAsV3>(*stage(), std::move(settings));
+}
+
+void GameMain::createRatingPrompt() {
+    m_countPlay = 0;
+    if (rt::Runtime::current()->singleton<rt::DeviceInfo>().manufacturer.find("Android") != std::string::npos) {
+        rt::trace("[rating] android enabled");
+        m_rateBox = RateBoxExample::create();
+    } else {
+        RateBoxExample::Options options;
+        options.applicationId = std::string();
+        m_rateBox = RateBoxExample::create(std::move(options));
+        m_rateBox->enableInlineStoreView();
     }
+}
+
+// The leave screen shows the service's horizontal banner and hides the ad banner while it is up.
+void GameMain::createLeaveScreen() {
+    m_leaveui = LeaveUi::create(*stage(), this);
+    m_leaveui->setAdMob(m_adMob);
+    m_leaveui->setBanner(std::make_shared<QuilLoraLeaveBanner>());
 }
 
 void GameMain::resetPreloader() {
@@ -175,7 +214,7 @@ void GameMain::onPreloaderTimer(rt::Event& event) {
 }
 
 void GameMain::onPreloaderTick(rt::Event& event) {
-    if (!services().isInit()) return;
+    if (!consentSettled()) return;
     // A preloader clip that lacks one of its parts only stops this tick's work; the art is at fault, not the run.
     try {
         preloaderProgress();
@@ -185,7 +224,7 @@ void GameMain::onPreloaderTick(rt::Event& event) {
 
 void GameMain::preloaderProgress() {
     if (!stage()) return;
-    services().initByEvent();
+    QuilLora::initByEvent();
     m_totalFrameToLoad = stage()->frameRate() * m_delaycount;
     m_frameLoaded += 1;
     m_percentage = m_frameLoaded / m_totalFrameToLoad;
@@ -199,7 +238,7 @@ void GameMain::preloaderProgress() {
 }
 
 void GameMain::gameLoadGate() {
-    if (!m_interstitialSkip || services().resumeOn() || services().backgroundMode()) return;
+    if (!m_interstitialSkip || (m_leaveui && (m_leaveui->resumeOn() || m_leaveui->backgroundMode()))) return;
     m_preloaderActive = false;
     rt::clearInterval(m_intervalWaitLoadGame);
     m_intervalWaitLoadGame = 0;
@@ -240,10 +279,9 @@ void GameMain::onChildAdded(rt::Event& event) {
 }
 
 void GameMain::mainFirstFrame() {
-    ShellServices& shell = services();
-    if (shell.isSupported() && shell.hasRatingPrompt()) {
-        if (shell.areRatingConditionsMet() && !shell.didRateCurrentVersion()) shell.showRatingDialog();
-        shell.incrementEventCounter();
+    if (adsSupported() && m_rateBox) {
+        if (m_rateBox->areRatingConditionsMet() && !m_rateBox->didRateCurrentVersion()) m_rateBox->showRatingDialog();
+        m_rateBox->incrementEventCounter();
     }
     m_countPlay += 1;
     if (auto* main = getChildByNameAs<rt::MovieClip>("main")) main->stop();
@@ -297,23 +335,21 @@ void GameMain::onMidLoading(BusEvent& event) {
     rt::SymbolFactory* art = rt::Runtime::current()->symbols();
     if (art && art->has("MidLoading")) {
         _admobCounter += 1;
-        ShellServices& shell = services();
-        if (shell.isSupported() && _admobCounter % 4 == 0) {
+        if (adsSupported() && _admobCounter % 4 == 0) {
             rt::trace("launch admob");
             m_preloaderActive = true;
             activateSound(false);
-            shell.addEventListener(ShellServices::SCREEN_DISMISSED, rt::Listener::of(this, &GameMain::onRelayAdDone));
-            shell.addEventListener(ShellServices::FAILED_LOAD, rt::Listener::of(this, &GameMain::onRelayAdDone));
-            shell.showInterstitialAd();
+            m_adMob->addEventListener(AdMobAsV3::SCREEN_DISMISSED, rt::Listener::of(this, &GameMain::onRelayAdDone));
+            m_adMob->addEventListener(AdMobAsV3::FAILED_LOAD, rt::Listener::of(this, &GameMain::onRelayAdDone));
+            m_adMob->showInterstitialAd(true);
         }
     }
     if (event.copyEvent) API::eventListener().send(*event.copyEvent, event.data, event.dataType);
 }
 
 void GameMain::onRelayAdDone(rt::Event& event) {
-    ShellServices& shell = services();
-    shell.removeEventListener(ShellServices::SCREEN_DISMISSED, rt::Listener::of(this, &GameMain::onRelayAdDone));
-    shell.removeEventListener(ShellServices::FAILED_LOAD, rt::Listener::of(this, &GameMain::onRelayAdDone));
+    m_adMob->removeEventListener(AdMobAsV3::SCREEN_DISMISSED, rt::Listener::of(this, &GameMain::onRelayAdDone));
+    m_adMob->removeEventListener(AdMobAsV3::FAILED_LOAD, rt::Listener::of(this, &GameMain::onRelayAdDone));
     m_preloaderActive = false;
     activateSound(true);
 }
@@ -336,8 +372,8 @@ void GameMain::activateSound(bool on) {
 void GameMain::btnLinkHandler(rt::Event* event) {
     rt::trace("btnLinkHandler called");
     if (event) event->stopPropagation();
-    services().setVisibility(false);
-    services().showMoreGamesApp(*this);
+    if (m_adMob) m_adMob->setVisibility(false);
+    QuilLora::showMoreGamesApp(*this);
 }
 
 void GameMain::onServiceOut(rt::Event& event) {
@@ -352,7 +388,7 @@ void GameMain::onActivateAfterOut(rt::Event& event) {
     rt::Runtime::current()->app().removeEventListener(rt::Event::ACTIVATE,
                                                       rt::Listener::of(this, &GameMain::onActivateAfterOut));
     if (!m_quilLoraOutClick) return;
-    if (!services().resumeOn()) activateSound(true);
+    if (!m_leaveui || !m_leaveui->resumeOn()) activateSound(true);
     m_quilLoraOutClick = false;
 }
 
@@ -362,7 +398,7 @@ void GameMain::onMoreAppsDismissed(rt::Event& event) {
         activateSound(true);
         m_quilLoraOutClick = false;
     }
-    services().setVisibility(true);
+    if (m_adMob) m_adMob->setVisibility(true);
 }
 
 } // namespace game

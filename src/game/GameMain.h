@@ -16,11 +16,14 @@ class Timer;
 
 namespace game {
 
+class AdMobAsV3;
 class BusEvent;
-class ShellServices;
+class LeaveUi;
+class RateBoxExample;
 
-// The controller of the root clip: start-up (the shell services, the stage settings, the preloader with its
-// five-second timer and one-second start gate) and the step sequencer, which plays the twenty steps of a
+// The controller of the root clip: start-up (the consent gate BootUp, the ad manager, the publisher service client,
+// the rating prompt, the leave and resume screen, the stage settings, the preloader with its five-second timer and
+// one-second start gate) and the step sequencer, which plays the twenty steps of a
 // play-through one at a time on the main clip as the running step asks for the next over the bus.
 //
 // The root's timeline: frame 1 is the preloader (the clip "bar_content"); the frame labelled "startFrame" holds
@@ -60,9 +63,13 @@ public:
     bool QuilLoraOutClick() const { return m_quilLoraOutClick; }
     // The preloader clip (null before the first frame script ran).
     rt::MovieClip* bar_content() const;
-    // The shell services the root uses (the temporary seam to the consent gate, ads, service client, rating
-    // prompt and leave screen).
-    ShellServices& services() const;
+    // The ad manager, the rating prompt (only where ads are supported) and the leave screen; each is made on the
+    // root's first frame, so null before it.
+    AdMobAsV3* adMob() const { return m_adMob.get(); }
+    RateBoxExample* rateBox() const { return m_rateBox.get(); }
+    LeaveUi* leaveui() const { return m_leaveui.get(); }
+    // Whether ads are supported (false before the ad manager exists).
+    bool adsSupported() const;
 
     // The running step, or null when none runs (before the game frame, or after an undefined index).
     IGameStep* runningStep() const { return m_gameStep.get(); }
@@ -76,6 +83,10 @@ private:
     void fillStepList();
     void firstFrame();
     void setUpServices();
+    void createAdManager();
+    void createRatingPrompt();
+    void createLeaveScreen();
+    bool consentSettled() const;
     void resetPreloader();
     void onPreloaderTimer(rt::Event& event);
     void onPreloaderTick(rt::Event& event);
@@ -111,6 +122,11 @@ private:
     std::shared_ptr<IGameStep> m_gameStep;
     std::shared_ptr<rt::MovieClip> m_main;
     int _admobCounter = 0;
+
+    // The shell's services.
+    std::shared_ptr<AdMobAsV3> m_adMob;
+    std::shared_ptr<RateBoxExample> m_rateBox;
+    std::shared_ptr<LeaveUi> m_leaveui;
 
     // Root members that other parts read.
     int m_countPlay = 0;

@@ -1,6 +1,7 @@
 #include "GameSetup.h"
 
 #include "GameMain.h"
+#include "Quillora.h"
 #include "artScripts/MaskRect.h"
 #include "artScripts/PrivacyTxtMc.h"
 #include "artScripts/ProgressHotspot.h"
@@ -18,6 +19,7 @@ void GameSetup::registerClasses(rt::ClassRegistry& registry) {
     registry.bind<MaskRect>("MaskRect");
     registry.bind<ProgressHotspot>("ProgressHotspot");
     registry.bind<PrivacyTxtMc>("privacyTxtMc");
+    registry.bind<Quillora>(Quillora::SYMBOL);
 }
 
 } // namespace game

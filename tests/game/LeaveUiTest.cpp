@@ -31,20 +31,6 @@ using game::LeaveUi;
 
 namespace {
 
-// The screen's art reduced to what the code looks up: both panels fill the 800 × 480 reference, the prompt's
-// buttons sit at (250, 170) and (550, 170) of it.
-const char* kSkin = R"(,
-  {"name": "SkinPanel", "kind": "shape", "draw": [{"fill": "#FFF4E0", "rect": [0, 0, 800, 480]}]},
-  {"name": "SkinDot", "kind": "shape", "draw": [{"fill": "#4CC35A", "circle": [0, 0, 50]}]},
-  {"name": "SkinButton", "kind": "sprite", "children": [{"symbol": "SkinDot"}]},
-  {"name": "SkinResume", "kind": "sprite", "children": [{"symbol": "SkinPanel"}]},
-  {"name": "SkinLeave", "kind": "sprite", "children": [{"symbol": "SkinPanel"},
-     {"symbol": "SkinButton", "name": "leaveui_yes", "x": 250, "y": 170},
-     {"symbol": "SkinButton", "name": "leaveui_no", "x": 550, "y": 170}]},
-  {"name": "LeaveUiSkin", "kind": "clip", "frames": 1, "layers": [
-     {"keys": [{"frame": 1, "symbol": "SkinResume", "name": "resume_ui"}]},
-     {"keys": [{"frame": 1, "symbol": "SkinLeave", "name": "leave_ui"}]}]})";
-
 // A banner stand-in that records what the screen asked for.
 struct RecordingBanner : game::ILeaveUiBanner {
     void show(const game::BannerParams& params, rt::DisplayObjectContainer& parent) override {
@@ -55,11 +41,11 @@ struct RecordingBanner : game::ILeaveUiBanner {
     std::vector<rt::DisplayObjectContainer*> parents;
 };
 
-// A headless run of the game's root on the small game art plus the screen's skin, with background music.
+// A headless run of the game's root on the small game art (which has the screen's skin), with background music.
 class LeaveRun {
 public:
     explicit LeaveRun(rt::HeadlessRuntime::Options options = {}) : runtime(options) {
-        folder.writeLibrary(game::test::gameArtSymbols() + kSkin, game::GameSetup::ROOT_SYMBOL);
+        folder.writeLibrary(game::test::gameArtSymbols(), game::GameSetup::ROOT_SYMBOL);
         folder.write("sounds/pop.wav", rt::test::makeWav(200.0));
         folder.write("sounds/bgAudio.wav", rt::test::makeWav(2000.0));
         library = rt::Library::load(folder.dir());

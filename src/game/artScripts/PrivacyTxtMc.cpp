@@ -1,11 +1,13 @@
 #include "artScripts/PrivacyTxtMc.h"
 
-#include "ShellServices.h"
+#include "BootUp.h"
 
 namespace game {
 
 void PrivacyTxtMc::onConstruct() {
-    setFrameScript(0, [this] { ShellServices::current().addConfigBtn(*this); });
+    setFrameScript(0, [this] {
+        if (BootUp* gate = BootUp::find()) gate->addConfigBtn(*this);
+    });
 }
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "privacy/ConsentService.h"
 
+#include "BuildSettings.h"
+
 #include "privacy/ConsentTable.h"
 #include "privacy/PlatformPrivacy.h"
 
@@ -11,7 +13,7 @@ namespace game {
 
 std::string ConsentService::base() {
     const auto& override = rt::Runtime::current()->singleton<rt::ServiceEndpoints>().consentBase();
-    return override ? *override : std::string(kDefaultBase);
+    return override ? *override : std::string(BuildSettings::CONSENT_BASE_URL);
 }
 
 std::string ConsentService::descriptionUrl(const PlatformPrivacy& platform) {

@@ -8,11 +8,9 @@ class ConsentTable;
 class PlatformPrivacy;
 
 // The addresses of the consent service's requests. The base is the run's override (ServiceEndpoints, the
-// runner's --services) when there is one, else the built-in one; it is an http(s) address ending in "/".
+// runner's --services) when there is one, else the build's setting; it is an http(s) address ending in "/".
 class ConsentService {
 public:
-    // The built-in base until the build provides its own setting: the local development services.
-    static constexpr const char* kDefaultBase = "http://127.0.0.1:8080/";
     // Report keys that never leave the device.
     static constexpr const char* kUnreportedKey = "int_from_menu";
 

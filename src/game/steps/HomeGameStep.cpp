@@ -1,7 +1,7 @@
 #include "steps/HomeGameStep.h"
 
 #include "GameMain.h"
-#include "ShellServices.h"
+#include "AdMobAsV3.h"
 #include "webgame/API.h"
 #include "webgame/common/GameType.h"
 #include "webgame/common/MusicController.h"
@@ -39,28 +39,30 @@ GameMain& HomeGameStep::root() const {
 
 void HomeGameStep::onPlayClick(rt::Event& event) {
     rt::trace("nextGame");
-    ShellServices& shell = root().services();
-    if (!shell.isSupported()) {
+    if (!root().adsSupported()) {
         goOn();
         return;
     }
+    AdMobAsV3& adMob = *root().adMob();
     root().activateSound(false);
     root().setPreloaderActive(true);
-    shell.addEventListener(ShellServices::SCREEN_DISMISSED, rt::Listener::of(this, &HomeGameStep::onAdDone));
-    shell.addEventListener(ShellServices::FAILED_LOAD, rt::Listener::of(this, &HomeGameStep::onAdDone));
-    shell.showInterstitialAd();
+    adMob.addEventListener(AdMobAsV3::SCREEN_DISMISSED, rt::Listener::of(this, &HomeGameStep::onAdDone));
+    adMob.addEventListener(AdMobAsV3::FAILED_LOAD, rt::Listener::of(this, &HomeGameStep::onAdDone));
+    m_waitingForAd = true;
+    adMob.showInterstitialAd(true);
 }
 
 void HomeGameStep::onAdDone(rt::Event& event) { goOn(); }
 
 void HomeGameStep::goOn() {
     GameMain& main = root();
-    ShellServices& shell = main.services();
+    AdMobAsV3* adMob = main.adMob();
     // Only the interstitial path left subscriptions behind; the second of the two ad events finds none.
-    if (shell.isSupported() && shell.hasEventListener(ShellServices::SCREEN_DISMISSED)) {
+    if (main.adsSupported() && m_waitingForAd) {
+        m_waitingForAd = false;
         main.setPreloaderActive(false);
-        shell.removeEventListener(ShellServices::SCREEN_DISMISSED, rt::Listener::of(this, &HomeGameStep::onAdDone));
-        shell.removeEventListener(ShellServices::FAILED_LOAD, rt::Listener::of(this, &HomeGameStep::onAdDone));
+        adMob->removeEventListener(AdMobAsV3::SCREEN_DISMISSED, rt::Listener::of(this, &HomeGameStep::onAdDone));
+        adMob->removeEventListener(AdMobAsV3::FAILED_LOAD, rt::Listener::of(this, &HomeGameStep::onAdDone));
         main.activateSound(true);
     }
     // NOTE: the sequencer disposes of this step inside the send; it keeps the step alive until the delivery ends.

@@ -37,6 +37,8 @@ private:
 
     std::shared_ptr<rt::DisplayObjectContainer> m_stepMC;
     std::weak_ptr<rt::InteractiveObject> m_btnPlay;
+    // Set while the step waits for the ad manager's SCREEN_DISMISSED or FAILED_LOAD.
+    bool m_waitingForAd = false;
 };
 
 } // namespace game

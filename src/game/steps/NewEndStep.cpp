@@ -1,7 +1,7 @@
 #include "steps/NewEndStep.h"
 
 #include "GameMain.h"
-#include "ShellServices.h"
+#include "AdMobAsV3.h"
 #include "webgame/API.h"
 #include "webgame/DataVo.h"
 #include "webgame/common/GameType.h"
@@ -38,7 +38,7 @@ void NewEndStep::endScript() {
     }
     if (btnMoreGame && root)
         btnMoreGame->addEventListener(rt::MouseEvent::CLICK, rt::Listener::of(root, &GameMain::onBtnLink));
-    if (root && root->services().isSupported()) root->services().setVisibility(false);
+    if (root && root->adsSupported()) root->adMob()->setVisibility(false);
 }
 
 void NewEndStep::onReplay(rt::Event& event) { API::eventListener().send(GameType::NEXT_GAME, 0, std::string("stay")); }

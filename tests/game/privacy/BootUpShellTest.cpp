@@ -1,7 +1,6 @@
 #include "BootUp.h"
 
 #include "GateFixtures.h"
-#include "ShellServices.h"
 #include "game/support/GameArt.h"
 #include "sim/AdIdPlugin.h"
 
@@ -11,16 +10,13 @@
 
 using namespace game;
 
-// With the gate handed to BootUp, the root's first frame makes the gate as its child and the preloader stands
-// still until consent is settled.
+// On a first run (no stored consent) the root's first frame makes the gate as its child and the preloader stands
+// still until the consent service's description settles consent.
 TEST(BootUpShellTest, TheRootsFirstFrameMakesTheGateAndThePreloaderWaitsForIt) {
-    iotest::TempFolder folder;
     test::GateServer server;
     server.setDescription("onStart:' int_iba=1; int_agree=1; goto=game;'");
-    auto shell = std::make_shared<ShellServices>();
-    shell->useBootUpGate();
-    test::GameArt art(shell);
-    test::storeUnder(art.runtime, folder.path);
+    test::GameArt art;
+    art.forgetConsent();
     art.runtime.singleton<rt::ServiceEndpoints>().setConsentBase(server.base());
     sim::AdIdPlugin::install({});
     art.start();
@@ -28,12 +24,11 @@ TEST(BootUpShellTest, TheRootsFirstFrameMakesTheGateAndThePreloaderWaitsForIt) {
     BootUp* gate = BootUp::find();
     ASSERT_NE(gate, nullptr);
     EXPECT_EQ(gate->parent(), art.root.get());
-    EXPECT_FALSE(shell->isInit());
+    EXPECT_FALSE(gate->isInit());
     art.runtime.advanceFrames(1);
     EXPECT_EQ(art.root->bar_content()->currentFrame(), 2); // waiting for consent
 
-    ASSERT_TRUE(iotest::runUntil(art.runtime, [&] { return shell->isInit(); }));
-    EXPECT_TRUE(gate->isInit());
+    ASSERT_TRUE(iotest::runUntil(art.runtime, [&] { return gate->isInit(); }));
     EXPECT_EQ(art.root->bar_content()->currentFrame(), 1); // the gate put the preloader on its progress frame
     EXPECT_TRUE(art.root->bar_content()->visible());
     art.runtime.advanceFrames(2);

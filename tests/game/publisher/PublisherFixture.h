@@ -12,7 +12,7 @@
 #include "publisher/IMoreGamesApp.h"
 #include "publisher/IPromotionBanner.h"
 #include "publisher/QuilLora.h"
-#include "publisher/utils/BuildSettings.h"
+#include "BuildSettings.h"
 #include "publisher/utils/ServiceRequest.h"
 
 #include "runtime/core/Runtime.h"

@@ -2,6 +2,10 @@
 
 #include "webgame/utils/ArtChild.h"
 
+#include "runtime/io/Directories.h"
+#include "runtime/io/LocalStore.h"
+#include "runtime/io/ServiceEndpoints.h"
+
 #include <stdexcept>
 
 namespace game::test {
@@ -57,25 +61,71 @@ const char* kCommon = R"(
      {"keys": [{"frame": 3, "symbol": "MainClip", "name": "main"}]},
      {"keys": [{"frame": 3, "symbol": "Button", "name": "btnMusic", "x": 960, "y": 40}]}]})";
 
+const char* kConsentStore = "quilEU";
+
 const char* kMidLoading = R"(,
   {"name": "MidLoading", "kind": "clip", "frames": 1, "layers": [{"keys": [{"frame": 1, "symbol": "Box"}]}]})";
 
 } // namespace
 
+const char* const kLeaveUiSkinSymbols = R"(,
+  {"name": "SkinPanel", "kind": "shape", "draw": [{"fill": "#FFF4E0", "rect": [0, 0, 800, 480]}]},
+  {"name": "SkinDot", "kind": "shape", "draw": [{"fill": "#4CC35A", "circle": [0, 0, 50]}]},
+  {"name": "SkinButton", "kind": "sprite", "children": [{"symbol": "SkinDot"}]},
+  {"name": "SkinResume", "kind": "sprite", "children": [{"symbol": "SkinPanel"}]},
+  {"name": "SkinLeave", "kind": "sprite", "children": [{"symbol": "SkinPanel"},
+     {"symbol": "SkinButton", "name": "leaveui_yes", "x": 250, "y": 170},
+     {"symbol": "SkinButton", "name": "leaveui_no", "x": 550, "y": 170}]},
+  {"name": "LeaveUiSkin", "kind": "clip", "frames": 1, "layers": [
+     {"keys": [{"frame": 1, "symbol": "SkinResume", "name": "resume_ui"}]},
+     {"keys": [{"frame": 1, "symbol": "SkinLeave", "name": "leave_ui"}]}]})";
+
+const char* const kMoreGamesSkinSymbols = R"(,
+  {"name": "SkinLabel", "kind": "text", "box": [0, 0, 200, 40], "format": {"font": "_sans", "size": 20}, "text": ""},
+  {"name": "SkinLabelled", "kind": "sprite", "children": [{"symbol": "Box"}, {"symbol": "SkinLabel", "name": "txt"}]},
+  {"name": "SkinIcon", "kind": "sprite", "children": [{"symbol": "Box", "name": "skeleton"}]},
+  {"name": "SkinCircle", "kind": "clip", "frames": 2, "layers": [{"keys": [{"frame": 1, "symbol": "Dot"}]}]},
+  {"name": "SkinHead", "kind": "sprite", "children": [{"symbol": "SkinLabel", "name": "txt"},
+     {"symbol": "Button", "name": "btnClose", "x": 1196, "y": 52}]},
+  {"name": "McMoreGamesAppSkin", "kind": "sprite", "children": [{"symbol": "SkinHead", "name": "mcHead"},
+     {"symbol": "Button", "name": "btnUp", "x": 1196, "y": 220},
+     {"symbol": "Button", "name": "btnDown", "x": 1196, "y": 860}]},
+  {"name": "McMoreGamesAppBtn", "kind": "sprite", "children": [{"symbol": "SkinLabel", "name": "txtTitle"},
+     {"symbol": "SkinLabelled", "name": "featured", "x": 780, "y": 64},
+     {"symbol": "SkinIcon", "name": "ico", "x": 62, "y": 14},
+     {"symbol": "SkinCircle", "name": "loadingCircle", "x": 112, "y": 64},
+     {"symbol": "SkinLabelled", "name": "btnInstall", "x": 900, "y": 26}]})";
+
 std::string gameArtSymbols(bool withMidLoading) {
-    return std::string(kCommon) + (withMidLoading ? kMidLoading : "");
+    return std::string(kCommon) + kLeaveUiSkinSymbols + kMoreGamesSkinSymbols + (withMidLoading ? kMidLoading : "");
 }
 
 rt::Point choiceCentre(int k) { return {100.0 + 150.0 * k, 300.0}; }
 
-GameArt::GameArt(std::shared_ptr<ShellServices> services, bool withMidLoading) {
+GameArt::GameArt(bool withMidLoading) {
     folder.writeLibrary(gameArtSymbols(withMidLoading), GameSetup::ROOT_SYMBOL);
     folder.write("sounds/pop.wav", rt::test::makeWav(200.0));
     library = rt::Library::load(folder.dir());
     GameSetup::registerClasses(library->classes());
     runtime.setSymbols(library.get());
     Assets::setLibrary(library.get());
-    if (services) runtime.setSingleton<ShellServices>(std::move(services));
+    runtime.singleton<rt::Directories>().setRoot(folder.dir() / "storage");
+    runtime.singleton<rt::ServiceEndpoints>().setBase(DEAD_SERVICES);
+    // The consent table as a player who has answered leaves it: agreed, interest-based ads allowed, reported.
+    auto consent = rt::LocalStore::getLocal(kConsentStore);
+    rt::Value::List level;
+    for (const char* key : {"int_agree", "int_iba", "int_btn_consent"})
+        level.push_back(rt::Value(rt::Value::List{rt::Value(key), rt::Value(1)}));
+    for (const char* key : {"int_coppa", "int_coppa_eu", "int_parental_check", "int_callback"})
+        level.push_back(rt::Value(rt::Value::List{rt::Value(key), rt::Value(0)}));
+    consent->data()["level"] = rt::Value(std::move(level));
+    consent->flush();
+}
+
+void GameArt::forgetConsent() {
+    auto consent = rt::LocalStore::getLocal(kConsentStore);
+    consent->data().clear();
+    consent->flush();
 }
 
 GameArt::~GameArt() { Assets::setLibrary(nullptr); }

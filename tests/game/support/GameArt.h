@@ -2,7 +2,6 @@
 
 #include "GameMain.h"
 #include "GameSetup.h"
-#include "ShellServices.h"
 #include "webgame/utils/Assets.h"
 
 #include "runtime/display/MovieClip.h"
@@ -32,12 +31,28 @@ constexpr double PLAY_X = 512, PLAY_Y = 400;
 constexpr double REPLAY_X = 400, REPLAY_Y = 560;
 constexpr double MORE_X = 650, MORE_Y = 560;
 
-// A headless run of the game on that art: the game's classes bound, the library set as the run's art and the
-// given shell services in place (the built-in stand-in when none).
+// The skin of the leave screen reduced to what its code looks up: both panels fill the 800 × 480 reference, the
+// prompt's buttons sit at (250, 170) and (550, 170) of it. Part of gameArtSymbols().
+extern const char* const kLeaveUiSkinSymbols;
+// The more-games screen's skin and row reduced to the parts its code looks up, so that the publisher client makes
+// its real screen. Part of gameArtSymbols().
+extern const char* const kMoreGamesSkinSymbols;
+
+// A headless run of the game on that art, with the real shell services: the game's classes bound, the library set
+// as the run's art, the app storage in a folder of the test with the player's consent already settled (interest-
+// based ads allowed), so that the consent gate shows no popup and sends no request, and both online services at a
+// loopback port where nothing listens. No native extension is installed: no ads, no rating prompt, no advertising
+// id, until a test installs the desktop stand-ins (src/sim) before start().
 class GameArt {
 public:
-    explicit GameArt(std::shared_ptr<ShellServices> services = nullptr, bool withMidLoading = true);
+    explicit GameArt(bool withMidLoading = true);
     ~GameArt();
+
+    // Empties the stored consent, so that the gate asks the consent service (point it at a test server with
+    // runtime.singleton<rt::ServiceEndpoints>().setConsentBase()).
+    void forgetConsent();
+    // The base of a loopback port where nothing listens: every request is refused at once.
+    static constexpr const char* DEAD_SERVICES = "http://127.0.0.1:9/";
 
     // Makes the root from "GameRoot" and puts it on the stage, as the runner does.
     void start();

@@ -1,6 +1,6 @@
 #include "publisher/utils/Path.h"
 
-#include "publisher/utils/BuildSettings.h"
+#include "BuildSettings.h"
 
 #include "runtime/core/Runtime.h"
 #include "runtime/io/ServiceEndpoints.h"
