@@ -10,30 +10,29 @@
 // keeps within ±305.
 const std::string& SamplePopups::description() {
     static const std::string text = R"( btnMainConsent.scaleX:'0',
-  onStart:' if (int_agree == null) [int_callback=null; int_iba=0; int_coppa=1; int_coppa_eu=1; str_content_rating=str_G; int_parental_check=0;]'
+  onStart:' if (int_agree == null) [int_callback=null; int_iba=0; int_coppa=1; int_coppa_eu=1; str_content_rating=str_G; int_parental_check=0;];'
   popup_group: {
     popup_age: {
       vec_bg: { defPic:'VecBgHoney', x:'-440', y:'-305', width:'880', height:'610' }
-      pic_flag: { defPic:'BmpFlagUp', x:'-425', y:'-295', width:'70', height:'100' }
       txt_title: { text:'How old are you?', textSize:'46', align:'center', color:'0x6B3E12', x:'-340', y:'-285', width:'680', height:'64' }
       txt_hint: { text:'Roll the wheel to the year you were born, then press Next.', textSize:'26', align:'center', color:'0x6B3E12', x:'-380', y:'-215', width:'760', height:'40' }
       scroll_year: { ageAdult:'18', x:'-130', y:'-70' }
       btn_keys: { text:'Type my age', textSize:'30', x:'-380', y:'185', onPress:' goto=popup_age_keys;' }
-      btn_next: { text:'Next', alpha:'0.5', x:'80', y:'185', onPress:' if (scroll_year.yearMoved == true) [int_age=scroll_year.userAge; goto=popup_route;]' }
-      ctrl_wheel: { onEf:' if (scroll_year.yearMoved == true) [btn_next.alpha=1;]' }
+      btn_next: { text:'Next', alpha:'0.5', x:'80', y:'185', onPress:' if (scroll_year.yearMoved == true) [int_age=scroll_year.userAge; goto=popup_route;];' }
+      ctrl_wheel: { onEf:' if (scroll_year.yearMoved == true) [btn_next.alpha=1;];' }
     }
     popup_age_keys: {
       vec_bg: { defPic:'VecBgBlue', x:'-440', y:'-305', width:'880', height:'610' }
       txt_title: { text:'Type your age', textSize:'46', align:'center', color:'0xFFFFFF', x:'-340', y:'-285', width:'680', height:'64' }
       agebtns9_keys: { x:'-200', y:'-220' }
       btn_list: { text:'Show a list', textSize:'30', x:'-380', y:'185', onPress:' goto=popup_age_grid;' }
-      btn_ok: { text:'OK', x:'80', y:'185', onPress:' if (agebtns9_keys.correctValue == 1) [int_age=agebtns9_keys.userAge; goto=popup_route;]' }
+      btn_ok: { text:'OK', x:'80', y:'185', onPress:' if (agebtns9_keys.correctValue == 1) [int_age=agebtns9_keys.userAge; goto=popup_route;];' }
     }
     popup_age_grid: {
       vec_bg: { defPic:'VecBgBlue', x:'-440', y:'-305', width:'880', height:'610' }
       txt_title: { text:'Tap your age', textSize:'46', align:'center', color:'0xFFFFFF', x:'-340', y:'-285', width:'680', height:'64' }
       agebtns20_grid: { x:'-340', y:'-220' }
-      btn_ok: { text:'OK', x:'-110', y:'185', onPress:' if (agebtns20_grid.correctValue == 1) [int_age=agebtns20_grid.userAge; goto=popup_route;]' }
+      btn_ok: { text:'OK', x:'-110', y:'185', onPress:' if (agebtns20_grid.correctValue == 1) [int_age=agebtns20_grid.userAge; goto=popup_route;];' }
     }
     popup_route: {
       ctrl_route: { onStart:' if (int_age < 16) [int_coppa_eu=1;]; if (int_age >= 16) [int_coppa_eu=0;]; if (int_age < 13) [int_coppa=1; str_content_rating=str_G; goto=popup_parents_flag;]; if (int_age >= 13) [int_coppa=0; str_content_rating=str_PG; goto=popup_consent;];' }
@@ -49,7 +48,6 @@ const std::string& SamplePopups::description() {
     }
     popup_consent: {
       vec_bg: { defPic:'VecBgHoney', x:'-440', y:'-305', width:'880', height:'610' }
-      pic_flag: { defPic:'BmpFlagDown', x:'355', y:'-295', width:'70', height:'100' }
       txt_title: { text:'Ads in Pizza Chef', textSize:'46', align:'center', color:'0x6B3E12', x:'-340', y:'-285', width:'680', height:'64' }
       txt_body: { text:'Pizza Chef is free because it shows ads. May we choose ads that fit your interests? You can change this later in the settings. Read our <a color=0xFF9715 underline=1 textSize=28 onPress=[goto=privacy;]>Privacy Policy</a> to learn more.', textSize:'28', align:'center', color:'0x6B3E12', x:'-380', y:'-200', width:'760', height:'260' }
       btn_yes: { text:'Yes, that is fine', textSize:'28', x:'-380', y:'185', onPress:' int_iba=1; int_agree=1; btnMainConsent=1; goto=game;' }

@@ -14,6 +14,7 @@
 #include "autoplay/TitlePlayer.h"
 #include "autoplay/ToppingPlayer.h"
 #include "autoplay/TurnPlayer.h"
+#include "privacy/CtrlEU.h"
 #include "steps/GameStep3.h"
 #include "steps/GameStep7.h"
 #include "webgame/API.h"
@@ -118,9 +119,16 @@ const AutoPlayer::Players* AutoPlayer::playersFor(int frame) const {
 }
 
 void AutoPlayer::act() {
+    if (CtrlEU* popups = ConsentPlayer::showing(m_runtime.stage())) {
+        if (m_gesture) return playGesture(CONSENT_SCENE);
+        return decide(CONSENT_SCENE, m_consent.next(*popups));
+    }
     GameMain* root = findRoot();
     auto* main = root ? root->getChildByNameAs<rt::MovieClip>("main") : nullptr;
-    if (!main) return; // still in the preloader
+    if (!main) {
+        if (m_gesture) playGesture(PRELOADER_SCENE); // what was begun on a popup that has gone is dropped
+        return;
+    }
     const int stepIndex = main->currentFrame() - 1;
     if (m_gesture) return playGesture(stepIndex);
     if (!root->runningStep()) return skip(stepIndex, "did not start");
@@ -129,38 +137,44 @@ void AutoPlayer::act() {
     choose(stepIndex, *main, *players);
 }
 
-// The first player with a move makes it, once it can be reached and, for most moves, once the bot has looked at
-// it for a while (frames on which something covers it do not count, nor do they start the count again).
+// The first player with a move makes it.
 void AutoPlayer::choose(int stepIndex, rt::MovieClip& main, const Players& players) {
     std::optional<Play> play;
     const StepView view{main, m_runtime.pointer()};
     for (const auto& player : players)
         if ((play = player->next(view))) break;
+    decide(stepIndex, std::move(play));
+}
+
+// The move is made once it can be reached and, for most moves, once the bot has looked at it for a while (frames
+// on which something covers it do not count, nor do they start the count again). Steps are pictured when they
+// first wait for the player.
+void AutoPlayer::decide(int scene, std::optional<Play> play) {
     if (!play) {
         m_waited = 0;
         return;
     }
     if (!isReachable(*play)) return;
     ++m_waited;
-    if (!m_shotsTaken.count(stepIndex)) {
-        m_shotsTaken.insert(stepIndex);
-        takeShot(stepIndex);
+    if (scene >= 0 && !m_shotsTaken.count(scene)) {
+        m_shotsTaken.insert(scene);
+        takeShot(scene);
     }
     if (play->timing == Play::Timing::AfterThinking && m_waited <= m_options.thinkFrames) return;
     m_waited = 0;
-    startGesture(stepIndex, std::move(play->gesture));
+    startGesture(scene, std::move(play->gesture));
 }
 
-void AutoPlayer::startGesture(int stepIndex, Gesture gesture) {
+void AutoPlayer::startGesture(int scene, Gesture gesture) {
     m_gesture = std::move(gesture);
-    m_gestureStep = stepIndex;
-    playGesture(stepIndex);
+    m_gestureScene = scene;
+    playGesture(scene);
 }
 
-// A gesture whose step has ended is dropped, the finger lifted where it is.
-void AutoPlayer::playGesture(int stepIndex) {
+// A gesture whose scene has ended is dropped, the finger lifted where it is.
+void AutoPlayer::playGesture(int scene) {
     rt::PointerInput& pointer = m_runtime.pointer();
-    if (stepIndex != m_gestureStep) {
+    if (scene != m_gestureScene) {
         m_gesture.reset();
         if (pointer.buttonDown()) pointer.release(pointer.position().x, pointer.position().y);
         return;

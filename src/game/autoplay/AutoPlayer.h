@@ -1,5 +1,6 @@
 #pragma once
 
+#include "autoplay/ConsentPlayer.h"
 #include "autoplay/Gesture.h"
 
 #include <filesystem>
@@ -28,8 +29,10 @@ struct Play;
 
 // The autoplay bot: plays every step of the game as a player would, by pointer input on the real art (taps,
 // drags, stirs and rubs made of moves, presses and releases at stage points), never by calling step code. After
-// each frame tick it looks at the main clip: its frame tells the step, and that step's players (one per kind of
-// step, the good-job panel's player first on the cooking steps) choose the next gesture from what is on screen.
+// each frame tick it first looks for a consent popup on the stage (they show over the preloader, before the main
+// clip exists, and over the game from the settings menu) and answers it (ConsentPlayer). Without one it looks at
+// the main clip: its frame tells the step, and that step's players (one per kind of step, the good-job panel's
+// player first on the cooking steps) choose the next gesture from what is on screen.
 // A gesture must begin on the screen and, if it begins on a piece of art, where that art is really under the
 // pointer (not covered by a fade or an effect); most wait a moment of thought more, so that a watcher sees them
 // coming. A gesture plays one frame at a time to its end; if the step changes under it, the finger is lifted and
@@ -65,11 +68,16 @@ public:
 private:
     using Players = std::vector<std::shared_ptr<StepPlayer>>;
 
+    // What the bot's gestures belong to besides the steps (whose scenes are their indices).
+    static constexpr int PRELOADER_SCENE = -1;
+    static constexpr int CONSENT_SCENE = -2;
+
     void onExitFrame(rt::Event& event);
     void act();
     void choose(int stepIndex, rt::MovieClip& main, const Players& players);
-    void startGesture(int stepIndex, Gesture gesture);
-    void playGesture(int stepIndex);
+    void decide(int scene, std::optional<Play> play);
+    void startGesture(int scene, Gesture gesture);
+    void playGesture(int scene);
     bool isReachable(const Play& play) const;
     void skip(int stepIndex, const char* why);
     void takeShot(int stepIndex);
@@ -82,9 +90,10 @@ private:
     std::shared_ptr<rt::EventDispatcher> m_ticker;
     // Players by main clip frame, asked in order.
     std::map<int, Players> m_players;
-    // The gesture under way and the step it belongs to.
+    ConsentPlayer m_consent;
+    // The gesture under way and the scene (step index, or consent) it belongs to.
     std::optional<Gesture> m_gesture;
-    int m_gestureStep = -1;
+    int m_gestureScene = PRELOADER_SCENE;
     // Frames on which the move to make could be reached, since the last gesture or since there was none.
     int m_waited = 0;
     std::set<int> m_shotsTaken;

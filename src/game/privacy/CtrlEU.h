@@ -86,6 +86,8 @@ public:
     const PopupElementTable& elements() const { return m_elements; }
     // Whether the per-frame pass runs (a popup is shown).
     bool ticking() const { return m_ticking; }
+    // Counts the popups shown and the times the popups were left, so a caller can tell whether a parse did either.
+    uint64_t popupGeneration() const { return m_popupGeneration; }
 
     // ICmdHost: the element table as commands see it.
     bool hasElement(const std::string& name) const override;

@@ -101,8 +101,18 @@ void PrivacyPolicy::onDescriptionLoaded(rt::Event&) {
     const std::string description = loader->data();
     if (auto arrived = severStringLoaded) arrived();
     // An empty answer changes nothing and does not count as applied: the wait ends with the fallback.
-    if (description.empty()) m_ctrl->parse(description);
-    else applyDescription(description);
+    if (description.empty()) {
+        m_ctrl->parse(description);
+    } else {
+        const uint64_t before = m_ctrl->popupGeneration();
+        applyDescription(description);
+        // An answer that neither shows a popup nor hands back to the game (a portal's login page, bytes of no
+        // format) would hold a player without consent before an empty screen: it does not count as applied either.
+        if (m_ctrl->popupGeneration() == before && getGlobalValue("int_agree").isNone()) {
+            rt::trace("[PrivacyPolicy] the description shows no popup and does not leave: waiting for the fallback");
+            m_applied.reset();
+        }
+    }
     if (m_descriptionLoader == loader) m_descriptionLoader.reset();
 }
 

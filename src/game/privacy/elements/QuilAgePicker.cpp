@@ -61,7 +61,7 @@ void QuilAgePicker::pressKey(const std::string& keyName) {
 }
 
 void QuilAgePicker::update() {
-    m_yearUser = rt::Value(m_entry).toInt32();
+    setYearUser(rt::Value(m_entry).toInt32());
     auto* display = m_mc ? m_mc->getChildByNameAs<rt::TextField>("txt_age") : nullptr;
     if (display) {
         display->setText(shownEntry());
@@ -69,7 +69,7 @@ void QuilAgePicker::update() {
     }
     m_correctValue = 0;
     if (m_entry.empty()) return;
-    if (m_yearUser < 1 || m_yearUser > 99) {
+    if (yearUser() < 1 || yearUser() > 99) {
         if (display) display->setTextColor(COLOR_INVALID);
         return;
     }
@@ -89,20 +89,12 @@ void QuilAgePicker::dispose() {
 
 std::optional<rt::Value> QuilAgePicker::getProperty(const std::string& name) const {
     if (name == "correctValue") return rt::Value(m_correctValue);
-    if (name == "yearUser" || name == "userAge") return rt::Value(m_yearUser);
-    if (name == "ageAdult") return std::nullopt;
-    return QuilEf::getProperty(name);
+    return QuilAgeInput::getProperty(name);
 }
 
 bool QuilAgePicker::setProperty(const std::string& name, const rt::Value& value) {
-    if (name == "correctValue")
-        m_correctValue = value.toInt32();
-    else if (name == "yearUser")
-        m_yearUser = value.toInt32();
-    else if (name == "ageAdult")
-        setAgeAdult(value.toInt32());
-    else
-        return QuilEf::setProperty(name, value);
+    if (name != "correctValue") return QuilAgeInput::setProperty(name, value);
+    m_correctValue = value.toInt32();
     return true;
 }
 

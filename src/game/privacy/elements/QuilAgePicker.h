@@ -1,6 +1,6 @@
 #pragma once
 
-#include "privacy/QuilEf.h"
+#include "privacy/elements/QuilAgeInput.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@ namespace game {
 // What the two age pickers share: an entry of at most two digits shown in txt_age, read as an age (valid from 1
 // to 99) for the popup's commands, and keys b0, b1... plus an optional back key bb in the art. The art is added,
 // and the keys labelled and subscribed, once the element reaches the stage.
-class QuilAgePicker : public QuilEf {
+class QuilAgePicker : public QuilAgeInput {
 public:
     static constexpr uint32_t COLOR_ENTRY = 0xCBCBCB;
     static constexpr uint32_t COLOR_INVALID = 0xFF0000;
@@ -22,11 +22,9 @@ public:
 
     // 1 while the entry is a valid age.
     int correctValue() const { return m_correctValue; }
-    // The entry as an integer (empty: 0); -1 before the first update.
-    int yearUser() const { return m_yearUser; }
-    int userAge() const { return m_yearUser; }
-    // Stored for the commands; the check does not use it.
-    void setAgeAdult(int age) { m_ageAdult = age; }
+    // The entry as an integer (empty: 0), also as yearUser; -1 before the first update. ageAdult is only stored:
+    // the check does not use it.
+    int userAge() const override { return yearUser(); }
     const std::string& entry() const { return m_entry; }
     // The art, once the element was added to the stage.
     const std::shared_ptr<rt::MovieClip>& mc() const { return m_mc; }
@@ -35,7 +33,7 @@ public:
 
     // Stops listening to the keys and the stage, drops the art, then stops listening to presses.
     void dispose() override;
-    // Adds correctValue, yearUser, userAge (read only) and ageAdult (write only).
+    // Adds correctValue.
     std::optional<rt::Value> getProperty(const std::string& name) const override;
     bool setProperty(const std::string& name, const rt::Value& value) override;
 
@@ -62,8 +60,6 @@ private:
     std::shared_ptr<rt::MovieClip> m_mc;
     std::vector<rt::DisplayObject*> m_keys;
     int m_correctValue = 0;
-    int m_yearUser = -1;
-    int m_ageAdult = 18;
     std::string m_entry;
 };
 

@@ -46,7 +46,7 @@ void QuilScroll::setUp() {
         down->addEventListener(rt::MouseEvent::MOUSE_DOWN, rt::Listener::of(this, &QuilScroll::onDownDown));
     }
     m_latestYear = currentYear();
-    m_yearUser = m_latestYear - m_ageAdult;
+    setYearUser(m_latestYear - ageAdult());
     draw(true);
 }
 
@@ -55,8 +55,8 @@ rt::DisplayObject* QuilScroll::child(const std::string& name) const {
 }
 
 void QuilScroll::setAgeAdult(int age) {
-    m_ageAdult = age;
-    m_yearUser = m_latestYear - age;
+    QuilAgeInput::setAgeAdult(age);
+    setYearUser(m_latestYear - age);
     draw(true);
 }
 
@@ -104,16 +104,17 @@ void QuilScroll::onTick(rt::Event&) {
 void QuilScroll::step(int delta) {
     if (!m_yearMoved && delta == -1) delta = 0;
     m_yearMoved = true;
-    m_yearUser = std::min(m_yearUser + delta, m_latestYear);
+    setYearUser(std::min(yearUser() + delta, m_latestYear));
     draw(false);
 }
 
 void QuilScroll::draw(bool unset) {
     auto* field = m_mc ? m_mc->getChildByNameAs<rt::TextField>("txt") : nullptr;
     if (!field) return;
-    std::string next = m_yearUser + 1 > m_latestYear ? "" : std::to_string(m_yearUser + 1);
-    std::string year = std::to_string(m_yearUser);
-    std::string first = unset ? year : std::to_string(m_yearUser - 1);
+    const int shown = yearUser();
+    std::string next = shown + 1 > m_latestYear ? "" : std::to_string(shown + 1);
+    std::string year = std::to_string(shown);
+    std::string first = unset ? year : std::to_string(shown - 1);
     std::string middle = unset ? UNSET_LINE : year;
     field->setText(first + "\n" + middle + "\n" + next + "\n");
 }
@@ -137,21 +138,12 @@ void QuilScroll::dispose() {
 
 std::optional<rt::Value> QuilScroll::getProperty(const std::string& name) const {
     if (name == "yearMoved") return rt::Value(m_yearMoved);
-    if (name == "yearUser") return rt::Value(m_yearUser);
-    if (name == "userAge") return rt::Value(userAge());
-    if (name == "ageAdult") return std::nullopt;
-    return QuilEf::getProperty(name);
+    return QuilAgeInput::getProperty(name);
 }
 
 bool QuilScroll::setProperty(const std::string& name, const rt::Value& value) {
-    if (name == "yearMoved")
-        m_yearMoved = value.toBool();
-    else if (name == "yearUser")
-        m_yearUser = value.toInt32();
-    else if (name == "ageAdult")
-        setAgeAdult(value.toInt32());
-    else
-        return QuilEf::setProperty(name, value);
+    if (name != "yearMoved") return QuilAgeInput::setProperty(name, value);
+    m_yearMoved = value.toBool();
     return true;
 }
 

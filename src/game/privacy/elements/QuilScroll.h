@@ -1,6 +1,6 @@
 #pragma once
 
-#include "privacy/QuilEf.h"
+#include "privacy/elements/QuilAgeInput.h"
 
 #include <string>
 
@@ -14,7 +14,7 @@ namespace game {
 // The element "scroll": a year-of-birth wheel (art McScroll: a three-line field txt, buttons btnUp and btnDown).
 // Dragging on the element or holding a button gathers movement; every SENSITIVITY of it steps the year by one,
 // never past the current year. The popup's commands read yearMoved and userAge. Set up on reaching the stage.
-class QuilScroll : public QuilEf {
+class QuilScroll : public QuilAgeInput {
 public:
     static constexpr int SENSITIVITY = 21;
     static constexpr int BUTTON_SPEED = 3;
@@ -28,12 +28,10 @@ public:
 
     // Whether the player has moved the wheel.
     bool yearMoved() const { return m_yearMoved; }
-    // The year in the middle line.
-    int yearUser() const { return m_yearUser; }
-    // Latest year minus the year in the middle.
-    int userAge() const { return m_latestYear - m_yearUser; }
+    // The year in the middle line is yearUser; the age is the latest year minus it.
+    int userAge() const override { return m_latestYear - yearUser(); }
     // Puts the wheel back to latest year - age, showing "---" in the middle until it moves.
-    void setAgeAdult(int age);
+    void setAgeAdult(int age) override;
     // The largest year the wheel shows: the device clock's year.
     int latestYear() const { return m_latestYear; }
     int mode() const { return m_mode; }
@@ -42,7 +40,7 @@ public:
 
     // Stops the frame tick and the press and release subscriptions, drops the art, then stops listening to presses.
     void dispose() override;
-    // Adds yearMoved, yearUser, userAge (read only) and ageAdult (write only).
+    // Adds yearMoved.
     std::optional<rt::Value> getProperty(const std::string& name) const override;
     bool setProperty(const std::string& name, const rt::Value& value) override;
     std::string typeName() const override { return "QuilScroll"; }
@@ -65,8 +63,6 @@ private:
     std::shared_ptr<rt::MovieClip> m_mc;
     rt::Stage* m_stage = nullptr;
     bool m_yearMoved = false;
-    int m_yearUser = -1;
-    int m_ageAdult = 18;
     int m_latestYear;
     int m_mode = MODE_IDLE;
     double m_movement = 0;

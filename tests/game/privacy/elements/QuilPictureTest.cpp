@@ -44,10 +44,13 @@ TEST_F(QuilPictureTest, ASizeSetBeforeThePictureIsAppliedWhenItArrives) {
     auto vector = rt::make<QuilVector>();
     vector->setProperty("height", rt::Value("50"));
     vector->setProperty("defPic", rt::Value("VecBgBlue"));
-    EXPECT_NEAR(vector->vecHeight(), 50, 0.01);
+    EXPECT_NEAR(vector->picHeight(), 50, 0.01);
     vector->setProperty("defPic", rt::Value("Unknown"));
     EXPECT_EQ(vector->clip(), nullptr);
     EXPECT_EQ(vector->numChildren(), 0);
+    EXPECT_EQ(vector->getProperty("height"), rt::Value(0)); // no clip, no size; the stored one waits
+    vector->setProperty("defPic", rt::Value("VecBgHoney"));
+    EXPECT_NEAR(vector->picHeight(), 50, 0.01);
 }
 
 TEST_F(QuilPictureTest, ColourTextsTintPicturesVectorsAndButtonBackgrounds) {

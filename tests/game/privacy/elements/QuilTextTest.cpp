@@ -32,6 +32,13 @@ TEST(QuilLinkMarkup, OnlyTheFirstLinkCountsAndItsSettingsAreRead) {
         {"open <a onPress=[int_age=3;]>to the end", "open to the end", 5, 15, std::nullopt, false, std::nullopt,
          "int_age=3;"},
         {"bad <a color=zz>x</a>", "bad x", 4, 5, 0u, false, std::nullopt, std::nullopt},
+        // The tag ends at its first ">" and the list at its first "]": a ">" in the list cuts the tag there.
+        {"<a onPress=[if (int_age > 3) [x=1;];]>Go</a>", " 3) [x=1;];]>Go", 0, 15, std::nullopt, false, std::nullopt,
+         "if (int_age > 3) [x=1;"},
+        // A "</a>" before the tag's end closes nothing: the link runs to the end.
+        {"x</a> <a>y", "x</a> y", 6, 7, std::nullopt, false, std::nullopt, std::nullopt},
+        // A tag without ">" has no link text.
+        {"end <a", "end ", 4, 4, std::nullopt, false, std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
