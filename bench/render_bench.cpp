@@ -2,6 +2,8 @@
 // 1024 × 680 stage. Measured: a full redraw from cached rasters, a first frame (everything rasterized), a frame in
 // which 10 shapes moved, an unchanged frame, and — as the floor of any frame — one full-frame copy (memcpy) and one
 // Cairo paint of a full-frame image. A summary with the ratios to the floors is printed after the table.
+#include "FloorReporter.h"
+
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
@@ -11,9 +13,6 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
-#include <cstdio>
-#include <cstring>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -23,7 +22,8 @@ using namespace rt;
 
 namespace {
 
-constexpr int kWidth = 1024, kHeight = 680;
+using benchfloor::kHeight;
+using benchfloor::kWidth;
 constexpr uint32_t kPalette[] = {0xE8452C, 0xFFC93C, 0x5BB55B, 0xF7E1B5, 0xC98B4B, 0x5FB4E6, 0xFF8A3D, 0x4CC35A};
 constexpr uint32_t kOutline = 0x4A2C1D;
 
@@ -142,14 +142,7 @@ void BM_DirectDrawAll(benchmark::State& state) {
 }
 BENCHMARK(BM_DirectDrawAll)->Unit(benchmark::kMicrosecond);
 
-void BM_FloorMemcpy(benchmark::State& state) {
-    std::vector<unsigned char> from(size_t(kWidth) * kHeight * 4, 0x7F), to(from.size());
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_FloorMemcpy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchfloor::BM_FloorMemcpy)->Name("BM_FloorMemcpy")->Unit(benchmark::kMicrosecond);
 
 void BM_FloorCairoPaint(benchmark::State& state) {
     cairo_surface_t* from = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
@@ -171,46 +164,10 @@ void BM_FloorCairoPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorCairoPaint)->Unit(benchmark::kMicrosecond);
 
-// The console table as usual, remembering each benchmark's time for the summary.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // With repetitions the median stands for the benchmark; a single run stands for itself.
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_microseconds[run.run_name.str()] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Iteration && run.repetitions <= 1)
-                m_microseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void printRatios() const {
-        auto time = [&](const char* name) {
-            auto it = m_microseconds.find(name);
-            return it == m_microseconds.end() ? 0.0 : it->second;
-        };
-        const double memcpyFloor = time("BM_FloorMemcpy"), paintFloor = time("BM_FloorCairoPaint");
-        if (memcpyFloor <= 0 || paintFloor <= 0) return;
-        std::printf("\n%-32s %10s %12s %12s\n", "frame", "us", "x memcpy", "x paint");
-        for (const char* name : {"BM_FullRedraw", "BM_FirstFrame", "BM_TenShapesMoved", "BM_TenShapesMovedFractionally",
-                                 "BM_Unchanged", "BM_DirectDrawAll"}) {
-            double t = time(name);
-            if (t > 0) std::printf("%-32s %10.1f %12.2f %12.2f\n", name, t, t / memcpyFloor, t / paintFloor);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_microseconds;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
+    return benchfloor::runWithFloors(argc, argv, {{"BM_FloorMemcpy", "x memcpy"}, {"BM_FloorCairoPaint", "x paint"}},
+                                     {"BM_FullRedraw", "BM_FirstFrame", "BM_TenShapesMoved", "BM_TenShapesMovedFractionally",
+                                      "BM_Unchanged", "BM_DirectDrawAll"});
 }

@@ -2,39 +2,20 @@
 // read by the symbol parser. Malformed files must fail with std::runtime_error, never crash.
 
 #include "FuzzCheck.h"
+#include "FuzzFolder.h"
 
 #include "runtime/library/SymbolParser.h"
-
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
-#include <string>
 
 namespace {
 
-// A folder of this process for the run, removed when the run ends.
-class AssetsFolder {
-public:
-    AssetsFolder()
-        : m_path(std::filesystem::temp_directory_path() / ("pizza-fuzz-symbols-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(m_path);
-    }
-    ~AssetsFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    const std::filesystem::path& path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
-
 const std::filesystem::path& assetsFolder() {
-    static const AssetsFolder folder;
+    static const fuzz::Folder folder("symbols");
     return folder.path();
 }
 

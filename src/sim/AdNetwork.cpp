@@ -141,22 +141,36 @@ void AdNetwork::showInterstitial() {
 void AdNetwork::openInterstitial() {
     notify(Kind::Interstitial, rt::AdEvent::OPENED);
     rt::Stage& stage = runtime().stage();
-    int seconds = static_cast<int>(std::lround(m_options.autoCloseMs / 1000));
-    m_interstitialScreen = rt::make<TestAdScreen>(stage.stageWidth(), stage.stageHeight(),
-                                                  "Closes by itself in " + std::to_string(seconds) + " seconds");
+    m_closeSecondsLeft = static_cast<int>(std::ceil(m_options.autoCloseMs / 1000));
+    m_interstitialScreen =
+        rt::make<TestAdScreen>(stage.stageWidth(), stage.stageHeight(), closingText(m_closeSecondsLeft));
     std::weak_ptr<rt::Object> weak = weak_from_this();
     m_interstitialScreen->setOnClose([weak] {
         if (auto self = std::static_pointer_cast<AdNetwork>(weak.lock())) self->closeInterstitial();
     });
     stage.addChild(m_interstitialScreen);
     m_autoClose = later(m_options.autoCloseMs, [](AdNetwork& self) { self.closeInterstitial(); });
+    m_closeCountdown = later(1000, [](AdNetwork& self) { self.countDownToClose(); });
     runtime().app().setActive(false);
+}
+
+std::string AdNetwork::closingText(int seconds) {
+    return "Closes by itself in " + std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
+}
+
+// The card shows the seconds left before the ad closes by itself.
+void AdNetwork::countDownToClose() {
+    if (!m_interstitialScreen || m_closeSecondsLeft <= 1) return;
+    m_interstitialScreen->setBody(closingText(--m_closeSecondsLeft));
+    m_closeCountdown = later(1000, [](AdNetwork& self) { self.countDownToClose(); });
 }
 
 void AdNetwork::closeInterstitial() {
     if (!m_interstitialScreen) return;
     rt::clearTimeout(m_autoClose);
+    rt::clearTimeout(m_closeCountdown);
     m_autoClose = 0;
+    m_closeCountdown = 0;
     removeFromStage(m_interstitialScreen);
     m_interstitialScreen.reset();
     later(0, [](AdNetwork& self) { self.finishInterstitial(); });

@@ -16,9 +16,10 @@ class TestBannerView;
 
 // The desktop stand-in of the native ad extension: a network that answers loads after a delay, with or without
 // an ad as its options say, and shows its ads as views of its own on top of the stage. A test interstitial covers
-// the window until its close button is tapped or five seconds have passed; the rewarded video counts down and
-// then grants its reward; the test banner sits at the aligned edge at a realistic size in device pixels. While a
-// full-screen ad is up the app is in the background, as on a phone. Every notice arrives between ticks.
+// the window until its close button is tapped or, counting the seconds down on its card, five seconds have passed;
+// the rewarded video counts down and then grants its reward; the test banner sits at the aligned edge at a
+// realistic size in device pixels. While a full-screen ad is up the app is in the background, as on a phone.
+// Every notice arrives between ticks.
 class AdNetwork : public rt::AdExtension {
 public:
     // What the rewarded test video grants.
@@ -94,6 +95,8 @@ private:
     void notify(Kind kind, const char* type);
 
     void openInterstitial();
+    static std::string closingText(int seconds);
+    void countDownToClose();
     void finishInterstitial();
     void openRewarded();
     void countDown();
@@ -110,6 +113,8 @@ private:
 
     std::shared_ptr<TestAdScreen> m_interstitialScreen;
     unsigned m_autoClose = 0;
+    unsigned m_closeCountdown = 0;
+    int m_closeSecondsLeft = 0;
     std::shared_ptr<TestAdScreen> m_rewardedScreen;
     unsigned m_countdown = 0;
     int m_secondsLeft = 0;

@@ -1,10 +1,9 @@
 #include "sim/RatingDialog.h"
 
+#include "sim/OverlayText.h"
+
 #include "runtime/display/TextField.h"
 #include "runtime/events/MouseEvent.h"
-#include "runtime/text/TextFormat.h"
-
-#include <algorithm>
 
 namespace sim {
 
@@ -24,31 +23,6 @@ constexpr double CORNER = 40;
 // The buttons' centres below the panel's centre, top to bottom.
 constexpr double RATE_Y = -20, LATER_Y = 80, NEVER_Y = 180;
 
-// A text field that shows a short bold or plain text centred in a box, and that takes no pointer input (the
-// button under it does).
-std::shared_ptr<rt::TextField> makeText(const std::string& text, double size, bool bold, uint32_t color, double x,
-                                        double y, double width, double height, bool wrap) {
-    auto field = rt::make<rt::TextField>();
-    rt::TextFormat format;
-    format.font = "_sans";
-    format.size = size;
-    format.bold = bold;
-    format.color = color;
-    format.align = rt::TextAlign::Center;
-    field->setDefaultTextFormat(format);
-    field->setMultiline(wrap);
-    field->setWordWrap(wrap);
-    field->setBoxWidth(width);
-    field->setBoxHeight(height);
-    field->setText(text);
-    field->setSelectable(false);
-    field->setMouseEnabled(false);
-    field->setX(x);
-    // Short texts sit in the middle of their box; longer ones start at its top.
-    field->setY(y + std::max(0.0, (height - field->textHeight()) / 2 - 2));
-    return field;
-}
-
 } // namespace
 
 RatingDialog::RatingDialog(double stageWidth, double stageHeight)
@@ -58,8 +32,13 @@ void RatingDialog::build(const Texts& texts, ChoiceHandler onChoice) {
     m_onChoice = std::move(onChoice);
     drawDim();
     auto panel = makePanel();
-    panel->addChild(makeText(texts.title, 40, true, OUTLINE, -260, -236, 520, 60, false))->setName(TITLE);
-    panel->addChild(makeText(texts.message, 26, false, OUTLINE, -260, -166, 520, 84, true))->setName(MESSAGE);
+    auto title = OverlayText::make(texts.title, {.size = 40, .color = OUTLINE, .bold = true}, {-260, -236, 520, 60});
+    title->setName(TITLE);
+    panel->addChild(title);
+    auto message =
+        OverlayText::make(texts.message, {.size = 26, .color = OUTLINE, .wrap = true}, {-260, -166, 520, 84});
+    message->setName(MESSAGE);
+    panel->addChild(message);
     panel->addChild(makeButton(RATE_BUTTON, texts.rate, GREEN, GREEN_EDGE, RATE_Y));
     panel->addChild(makeButton(LATER_BUTTON, texts.later, ORANGE, ORANGE_EDGE, LATER_Y));
     panel->addChild(makeButton(NEVER_BUTTON, texts.never, RED, RED_EDGE, NEVER_Y));
@@ -116,7 +95,8 @@ std::shared_ptr<rt::Sprite> RatingDialog::makeButton(const std::string& name, co
     g.beginFill(WHITE, 0.3);
     g.drawRoundRect(left + 24, top + 9, BUTTON_WIDTH / 2, 12, 12, 12);
     g.endFill();
-    button->addChild(makeText(label, 28, true, WHITE, left, top, BUTTON_WIDTH, BUTTON_HEIGHT - 6, false));
+    button->addChild(OverlayText::make(label, {.size = 28, .color = WHITE, .bold = true},
+                                       {left, top, BUTTON_WIDTH, BUTTON_HEIGHT - 6}));
     button->addEventListener(rt::MouseEvent::CLICK, rt::Listener::of(this, &RatingDialog::onButton));
     return button;
 }

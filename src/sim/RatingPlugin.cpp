@@ -23,8 +23,12 @@ constexpr const char* RATED_VERSION = "ratedVersion";
 
 RatingPlugin::RatingPlugin(Settings settings)
     : m_settings(std::move(settings)), m_store(rt::LocalStore::getLocal(m_settings.storeName)) {
+    if (!m_settings.supported) return;
     // The first time the extension runs on this device starts its day count.
     if (!m_store->data().count(FIRST_USE)) record(FIRST_USE, now());
+    // The app's start is a launch, as on a phone, where the start brings the activation the game counts launches
+    // by; the desktop window starts active and sends none. Nothing is configured yet, so nothing is prompted.
+    record(LAUNCHES, launches() + 1);
 }
 
 RatingPlugin::RatingPlugin() : RatingPlugin(Settings{}) {}

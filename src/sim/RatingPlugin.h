@@ -18,9 +18,10 @@ namespace sim {
 // device (launches, significant events, the day of first use, the player's last choice and the version rated) in
 // a local store, so the counts carry over from run to run, and decides the conditions the same way: the player
 // may be asked once enough launches and events have been counted, enough days have passed since the first use
-// and since a "later", and the player has neither declined for good nor rated this version. Its dialog is a
-// display object put on top of the stage; the player's choice is reported between ticks, and "rate" opens the
-// app's store page through the URL opener.
+// and since a "later", and the player has neither declined for good nor rated this version. Each run's start
+// counts as a launch (made on a device where the extension is supported). Its dialog is a display object put on
+// top of the stage; the player's choice is reported between ticks, and "rate" opens the app's store page through
+// the URL opener.
 class RatingPlugin : public rt::RatingExtension {
 public:
     // Milliseconds since 1970 on the device's calendar.

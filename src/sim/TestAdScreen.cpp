@@ -1,35 +1,17 @@
 #include "sim/TestAdScreen.h"
 
 #include "sim/NativeOverlay.h"
+#include "sim/OverlayText.h"
 
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/events/MouseEvent.h"
-#include "runtime/text/TextFormat.h"
 
 namespace sim {
 
 namespace {
 constexpr double kCardWidth = 560;
 constexpr double kCardHeight = 300;
-
-std::shared_ptr<rt::TextField> label(double x, double y, double width, double height, double size, uint32_t color,
-                                     bool bold) {
-    auto field = rt::make<rt::TextField>();
-    rt::TextFormat format;
-    format.font = "_sans";
-    format.size = size;
-    format.color = color;
-    format.bold = bold;
-    format.align = rt::TextAlign::Center;
-    field->setDefaultTextFormat(format);
-    field->setX(x);
-    field->setY(y);
-    field->setBoxWidth(width);
-    field->setBoxHeight(height);
-    field->setMouseEnabled(false);
-    return field;
-}
 } // namespace
 
 TestAdScreen::TestAdScreen(double stageWidth, double stageHeight, const std::string& body) : m_bodyText(body) {
@@ -54,13 +36,13 @@ void TestAdScreen::drawCard(double stageWidth, double stageHeight) {
     card->graphics().endFill();
     card->setMouseEnabled(false);
     addChild(card);
-    auto title = label(left + 24, top + 44, kCardWidth - 48, 70, 48, 0xFFFFFF, true);
+    auto title = OverlayText::make("Test ad", {.size = 48, .color = 0xFFFFFF, .bold = true},
+                                   {left + 24, top + 44, kCardWidth - 48, 70});
     title->setName("title");
-    title->setText("Test ad");
     addChild(title);
-    m_body = label(left + 24, top + 170, kCardWidth - 48, 90, 26, 0x333344, false);
+    m_body =
+        OverlayText::make(m_bodyText, {.size = 26, .color = 0x333344}, {left + 24, top + 170, kCardWidth - 48, 90});
     m_body->setName("body");
-    m_body->setText(m_bodyText);
     addChild(m_body);
 }
 

@@ -116,6 +116,10 @@ public:
         return main ? main->currentFrame() : 0;
     }
     void pressKey(uint32_t code) { runtime.key(code); }
+    void clickOn(const rt::DisplayObject& object) {
+        rt::Rectangle box = object.getBounds(&runtime.stage());
+        runtime.click(box.x + box.width / 2, box.y + box.height / 2);
+    }
 
     rt::HeadlessRuntime runtime;
     std::unique_ptr<game::AutoPlayer> bot;
@@ -132,6 +136,16 @@ private:
     }
     pizza::Runner m_runner;
 };
+
+// A part of a container, however deep it sits (must exist).
+rt::DisplayObject* findPart(rt::DisplayObjectContainer& container, const std::string& name) {
+    for (const auto& child : container.children()) {
+        if (child->name() == name) return child.get();
+        if (auto* inner = dynamic_cast<rt::DisplayObjectContainer*>(child.get()))
+            if (rt::DisplayObject* found = findPart(*inner, name)) return found;
+    }
+    return nullptr;
+}
 
 struct EndToEnd : ::testing::Test {
     fs::path dir = fs::temp_directory_path() / ("e2e-" + std::to_string(::getpid()));
@@ -150,9 +164,9 @@ constexpr int kPlayThroughFrames = 30 * 400;
 // First start on an empty device: the consent popups show and the bot answers them, the consent is reported, the
 // client authenticates once, the twenty steps play with interstitials after the title and the fourth turn, the end
 // step's button opens the more-games screen with the thirty games, which the back key closes without the leave
-// prompt; the back key then brings up the leave prompt with the service's banner, and the game replays. A second
-// start on the same storage shows no popup, asks no description, keeps the device id and takes the more-games
-// icons from the cache.
+// prompt; the back key then brings up the leave prompt with the service's banner, "no" goes back, and the game
+// replays. A second start on the same storage shows no popup, asks no description, sends the stored device id and
+// takes the more-games icons from the cache.
 TEST_F(EndToEnd, FirstRunAnswersConsentAndPlaysSecondRunStartsFromTheStoredState) {
     const fs::path record1 = dir / "first.jsonl", record2 = dir / "second.jsonl", storage = dir / "storage";
     {
@@ -173,8 +187,7 @@ TEST_F(EndToEnd, FirstRunAnswersConsentAndPlaysSecondRunStartsFromTheStoredState
         run.runFrames(60);
         auto* more = run.root().getChildByNameAs<rt::MovieClip>("main")->getChildByName("btnMoreGame");
         ASSERT_NE(more, nullptr);
-        rt::Rectangle box = more->getBounds(&run.runtime.stage());
-        run.runtime.click(box.x + box.width / 2, box.y + box.height / 2);
+        run.clickOn(*more);
         run.runFrames(90);
         EXPECT_EQ(std::count(game::QuilLora::moreGamesAppList().begin(), game::QuilLora::moreGamesAppList().end(), ',') + 1,
                   30);
@@ -185,11 +198,17 @@ TEST_F(EndToEnd, FirstRunAnswersConsentAndPlaysSecondRunStartsFromTheStoredState
         run.pressKey(rt::Keyboard::BACK);
         run.runFrames(60);
         EXPECT_NE(run.root().leaveui()->parent(), nullptr);
-        run.pressKey(rt::Keyboard::BACK);
+        run.clickOn(*findPart(*run.root().leaveui(), "leaveui_no")); // "no": back to the game
         run.runFrames(10);
+        EXPECT_EQ(run.root().leaveui()->parent(), nullptr);
 
         run.bot->attach();
-        ASSERT_TRUE(run.runUntil([&] { return run.steps().size() > 20; }, 30 * 60));
+        ASSERT_TRUE(run.runUntil([&] { return run.steps().size() > 20; }, 30 * 60)) << [&] {
+            std::string tail;
+            const auto& lines = run.runtime.log().lines();
+            for (size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i) tail += lines[i] + "\n";
+            return tail;
+        }();
         EXPECT_EQ(run.steps().back(), 0);
     }
     const std::vector<Request> first = readRecord(record1);
@@ -204,7 +223,8 @@ TEST_F(EndToEnd, FirstRunAnswersConsentAndPlaysSecondRunStartsFromTheStoredState
     ASSERT_NE(report, first.end());
     EXPECT_EQ(report->value("int_agree"), "1");
     EXPECT_NE(report->value("int_age"), "null");
-    EXPECT_EQ(std::count(report->keys().begin(), report->keys().end(), "int_from_menu"), 0);
+    const std::vector<std::string> reportKeys = report->keys();
+    EXPECT_EQ(std::count(reportKeys.begin(), reportKeys.end(), "int_from_menu"), 0);
 
     // The service: one auth, in the protocol's key order, then the impressions and the more-games impression.
     ASSERT_EQ(countRoute(first, "getAuth/index"), 1);
@@ -242,10 +262,13 @@ TEST_F(EndToEnd, FirstRunAnswersConsentAndPlaysSecondRunStartsFromTheStoredState
     ASSERT_EQ(countRoute(second, "getAuth/index"), 1);
     auto auth2 = std::find_if(second.begin(), second.end(), [](const Request& r) { return r.route() == "getAuth/index"; });
     EXPECT_EQ(auth2->value("udid"), udid);
-    EXPECT_EQ(auth2->value("install"), "true");
-    EXPECT_NE(auth2->value("installed_games"), "null");
-    for (const auto& r : second) {
-        if (!r.path.starts_with("/images/uploads/icon_")) continue;
-        EXPECT_EQ(iconsFetched.count(r.path), 0u) << "fetched again: " << r.path;
-    }
+    EXPECT_EQ(auth2->value("install"), "false");          // the id is the stored one
+    EXPECT_EQ(auth2->value("installed_games"), "null"); // the first auth of a run sends none
+    // Only the promotion banner's three icons are fetched again (the banner keeps no cache); the more-games
+    // screen's icons come from the cache.
+    std::set<std::string> iconsAgain;
+    for (const auto& r : second)
+        if (r.path.starts_with("/images/uploads/icon_")) iconsAgain.insert(r.path);
+    EXPECT_LE(iconsAgain.size(), 3u);
+    EXPECT_GT(iconsFetched.size(), iconsAgain.size() + 5);
 }

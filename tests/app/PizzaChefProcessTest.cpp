@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <sys/wait.h>
 
 namespace fs = std::filesystem;
@@ -127,6 +128,37 @@ TEST_F(PizzaChefProcess, AutoplayReachesTheEndStepAndTheTitleAgain) {
             fs::exists(dir / "shots" / ("step-" + std::string(step < 10 ? "0" : "") + std::to_string(step) + ".png")))
             << step;
     EXPECT_EQ(readPng(dir / "shots" / "step-00.png").width, 1024);
+}
+
+} // namespace
+
+namespace {
+
+// Which step had last started when each test interstitial opened, in order.
+std::vector<int> interstitialSteps(const std::string& trace) {
+    std::vector<int> steps;
+    int step = -1;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("[currentStep:] ", 0) == 0) step = std::stoi(line.substr(15));
+        if (line == "[AdMob] Interstitial Opened") steps.push_back(step);
+    }
+    return steps;
+}
+
+// With the desktop ad network filling every request, four play-throughs bring test interstitials when each title's
+// play button is tapped and after every fourth turn (the turns of indices 11, then 4 and 17 of the next play-through, …) until the
+// eighth of the app's life; each closes by itself and the game goes on, to the fourth end step and beyond.
+TEST_F(PizzaChefProcess, AutoplayWithAdsShowsInterstitialsAfterTheTitleAndEveryFourthTurnUpToEight) {
+    ASSERT_EQ(run("--headless --autoplay --trace --ads fill --frames 60000 --storage " + path("storage")), 0) << log();
+    const std::string trace = log();
+    const std::vector<int> expected = {0, 12, 0, 5, 18, 0, 12, 0};
+    EXPECT_EQ(interstitialSteps(trace), expected);
+    EXPECT_NE(trace.find("reached Maximum Interstitial Limit"), std::string::npos);
+    size_t fourthEnd = 0;
+    for (int i = 0; i < 4 && fourthEnd != std::string::npos; ++i)
+        fourthEnd = trace.find("[currentStep:] 19", fourthEnd + 1);
+    EXPECT_NE(fourthEnd, std::string::npos);
 }
 
 } // namespace

@@ -209,37 +209,52 @@ TEST(LeaveUiTest, NoResumePanelWhileThePreloaderIsActive) {
     EXPECT_TRUE(run.sent.empty());
 }
 
-// The back key asks before the app ends, unless the more-games screen is open: its key handler runs first (at
-// priority 100), closes that screen and stops the key, and the leave prompt never appears.
-TEST(LeaveUiTest, BackKeyShowsTheLeavePromptUnlessTheMoreGamesScreenTakesIt) {
-    for (bool moreGamesOpen : {false, true}) {
+// The back and menu keys ask before the app ends, unless the more-games screen is open: its key handler runs first
+// (at priority 100, cancelling the back key's default as the screen does), closes that screen and stops the key,
+// and the leave prompt never appears. The back key's default action, ending the app, never runs; the menu key's
+// is left alone.
+TEST(LeaveUiTest, BackAndMenuKeysShowTheLeavePromptUnlessTheMoreGamesScreenTakesThem) {
+    struct Case {
+        uint32_t key;
+        bool moreGamesOpen;
+        bool defaultAllowed;
+    };
+    const std::vector<Case> cases = {
+        {rt::Keyboard::BACK, false, false},
+        {rt::Keyboard::BACK, true, false},
+        {rt::Keyboard::MENU, false, true},
+        {rt::Keyboard::MENU, true, true},
+    };
+    for (const Case& c : cases) {
         LeaveRun run;
         run.startGame();
         run.makeScreen(run.root.get());
-        bool open = moreGamesOpen;
+        bool open = c.moreGamesOpen;
         run.runtime.stage().addEventListener(
             rt::KeyboardEvent::KEY_DOWN,
             [&open](rt::Event& e) {
+                auto& key = static_cast<rt::KeyboardEvent&>(e);
+                if (key.keyCode == rt::Keyboard::BACK) e.preventDefault();
                 if (!open) return;
                 open = false;
-                e.preventDefault();
                 e.stopImmediatePropagation();
             },
             false, 100);
 
-        bool allowed = run.runtime.keys().keyDown(rt::Keyboard::BACK);
-        EXPECT_FALSE(allowed) << "the default action, ending the app, is cancelled either way";
-        EXPECT_FALSE(run.runtime.app().exitRequested());
-        EXPECT_FALSE(open);
-        EXPECT_EQ(run.screen->stage() != nullptr, !moreGamesOpen);
-        if (moreGamesOpen) {
-            EXPECT_TRUE(run.sent.empty());
+        const std::string what = std::to_string(c.key) + (c.moreGamesOpen ? " over the more-games screen" : "");
+        bool allowed = run.runtime.keys().keyDown(c.key);
+        EXPECT_EQ(allowed, c.defaultAllowed) << what;
+        EXPECT_FALSE(run.runtime.app().exitRequested()) << what;
+        EXPECT_FALSE(open) << what;
+        EXPECT_EQ(run.screen->stage() != nullptr, !c.moreGamesOpen) << what;
+        if (c.moreGamesOpen) {
+            EXPECT_TRUE(run.sent.empty()) << what;
             continue;
         }
-        EXPECT_TRUE(run.onTop());
-        EXPECT_TRUE(run.screen->leaveUi().visible());
-        EXPECT_FALSE(run.screen->resumeUi().visible());
-        EXPECT_EQ(run.sent, std::vector<std::string>{LeaveUi::EVENT_LEAVE_OPEN});
+        EXPECT_TRUE(run.onTop()) << what;
+        EXPECT_TRUE(run.screen->leaveUi().visible()) << what;
+        EXPECT_FALSE(run.screen->resumeUi().visible()) << what;
+        EXPECT_EQ(run.sent, std::vector<std::string>{LeaveUi::EVENT_LEAVE_OPEN}) << what;
     }
 }
 

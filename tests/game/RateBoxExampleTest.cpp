@@ -87,11 +87,10 @@ TEST(RateBoxExampleTest, FirstCheckComesBeforeTheFirstIncrement) {
     {
         RatingRun first(device);
         auto prompt = RateBoxExample::create();
+        EXPECT_EQ(first.plugin->launches(), 1) << "the run's start";
         first.runtime.deactivate();
         first.runtime.activate();
-        first.runtime.deactivate();
-        first.runtime.activate();
-        EXPECT_EQ(first.plugin->launches(), 2);
+        EXPECT_EQ(first.plugin->launches(), 2) << "and the return to the app";
         EXPECT_FALSE(prompt->areRatingConditionsMet());
         titleShown(*prompt);
         EXPECT_EQ(first.plugin->dialog(), nullptr) << "the first title counts only after its check";

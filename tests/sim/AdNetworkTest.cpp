@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,13 +23,14 @@ namespace {
 // Records the notices of one ad's dispatcher as their types (with the error code of a failed load).
 struct Notices {
     explicit Notices(rt::EventDispatcher& source) {
-        for (const char* type : {rt::AdEvent::LOADED, rt::AdEvent::FAILED_TO_LOAD, rt::AdEvent::OPENED,
-                                 rt::AdEvent::CLOSED, rt::AdEvent::LEFT_APPLICATION, rt::AdEvent::VIDEO_STARTED,
-                                 rt::AdEvent::REWARDED})
+        for (const char* type :
+             {rt::AdEvent::LOADED, rt::AdEvent::FAILED_TO_LOAD, rt::AdEvent::OPENED, rt::AdEvent::CLOSED,
+              rt::AdEvent::LEFT_APPLICATION, rt::AdEvent::VIDEO_STARTED, rt::AdEvent::REWARDED})
             source.addEventListener(type, [this](rt::Event& e) {
                 auto& notice = static_cast<rt::AdEvent&>(e);
-                lines.push_back(e.type() == rt::AdEvent::FAILED_TO_LOAD ? e.type() + ":" + std::to_string(notice.errorCode)
-                                                                       : e.type());
+                lines.push_back(e.type() == rt::AdEvent::FAILED_TO_LOAD
+                                    ? e.type() + ":" + std::to_string(notice.errorCode)
+                                    : e.type());
             });
     }
     std::vector<std::string> lines;
@@ -45,7 +47,9 @@ TEST_P(AdNetworkFill, LoadsAnswerAfterTheDelayAsTheModeSays) {
     const FillCase& c = GetParam();
     rt::HeadlessRuntime runtime;
     AdNetworkOptions options;
-    ASSERT_TRUE(options.setMode(c.mode));
+    std::optional<AdNetworkOptions::Mode> mode = AdNetworkOptions::parseMode(c.mode);
+    ASSERT_TRUE(mode);
+    options.setMode(*mode);
     options.loadDelayMs = 250;
     auto network = AdNetwork::install(options);
     Notices notices(network->interstitialEvents());
@@ -74,15 +78,52 @@ INSTANTIATE_TEST_SUITE_P(Modes, AdNetworkFill,
                                            FillCase{"alternate", {true, false, true, false}}),
                          [](const auto& info) { return std::string(info.param.mode); });
 
-TEST(AdNetworkOptions, ModeWords) {
+// The runner's `--ads` words: each sets the fill and the support together, so a later word undoes an earlier
+// "unsupported"; anything but the exact words is refused.
+TEST(AdNetworkOptions, ModeWordsSetFillAndSupport) {
+    using Fill = AdNetworkOptions::Fill;
+    struct Case {
+        const char* word;
+        bool known;
+        bool supported;
+        Fill fill;
+    };
+    const std::vector<Case> cases = {
+        {"fill", true, true, Fill::Always},           {"never", true, true, Fill::Never},
+        {"alternate", true, true, Fill::Alternate},   {"unsupported", true, false, Fill::Alternate},
+        {"Fill", false, false, Fill::Alternate},      {"", false, false, Fill::Alternate},
+        {"sometimes", false, false, Fill::Alternate}, {"never ", false, false, Fill::Alternate},
+    };
     AdNetworkOptions options;
-    EXPECT_TRUE(options.setMode("unsupported"));
-    EXPECT_FALSE(options.supported);
-    EXPECT_TRUE(options.setMode("alternate"));
+    for (const Case& c : cases) {
+        std::optional<AdNetworkOptions::Mode> mode = AdNetworkOptions::parseMode(c.word);
+        EXPECT_EQ(mode.has_value(), c.known) << "'" << c.word << "'";
+        if (mode) options.setMode(*mode);
+        EXPECT_EQ(options.supported, c.supported) << "'" << c.word << "'";
+        EXPECT_EQ(options.fill, c.fill) << "'" << c.word << "'";
+    }
+    options.setMode(AdNetworkOptions::Mode::Fill);
     EXPECT_TRUE(options.supported);
-    EXPECT_EQ(options.fill, AdNetworkOptions::Fill::Alternate);
-    EXPECT_FALSE(options.setMode("sometimes"));
-    EXPECT_EQ(options.fill, AdNetworkOptions::Fill::Alternate);
+    EXPECT_EQ(options.fill, Fill::Always);
+    EXPECT_EQ(std::string(AdNetworkOptions::MODE_WORDS), "fill|never|alternate|unsupported");
+}
+
+TEST(AdNetworkOptions, LoadDelayIsWholeMillisecondsUpToTenMinutes) {
+    const std::vector<std::pair<const char*, std::optional<int>>> cases = {
+        {"0", 0},
+        {"1500", 1500},
+        {"600000", 600000},
+        {"600001", std::nullopt},
+        {"-5", std::nullopt},
+        {"+5", std::nullopt},
+        {"1.5", std::nullopt},
+        {"12ms", std::nullopt},
+        {"", std::nullopt},
+        {" 5", std::nullopt},
+        {"99999999999", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(AdNetworkOptions::parseLoadDelayMs(text), expected) << "'" << text << "'";
 }
 
 TEST(AdNetwork, UnsupportedRefusesEveryCall) {
@@ -127,7 +168,8 @@ TEST(AdNetwork, InterstitialCoversTheWindowUntilClosedAndSendsTheAppAway) {
     EXPECT_EQ(notices.lines, (std::vector<std::string>{"adLoaded", "adOpened", "adClosed"}));
 }
 
-TEST(AdNetwork, InterstitialClosesByItselfAfterFiveSeconds) {
+// The card counts the seconds down, so that a person watching an unattended run knows it goes on by itself.
+TEST(AdNetwork, InterstitialCountsDownAndClosesByItselfAfterFiveSeconds) {
     rt::HeadlessRuntime runtime;
     auto network = AdNetwork::install({.loadDelayMs = 0});
     Notices notices(network->interstitialEvents());
@@ -135,11 +177,20 @@ TEST(AdNetwork, InterstitialClosesByItselfAfterFiveSeconds) {
     network->loadInterstitial({});
     runtime.advanceTime(1);
     network->showInterstitial();
-    runtime.advanceTime(4990);
+    runtime.advanceTime(1);
+    for (const char* body : {"Closes by itself in 5 seconds", "Closes by itself in 4 seconds",
+                             "Closes by itself in 3 seconds", "Closes by itself in 2 seconds"}) {
+        ASSERT_NE(network->interstitialScreen(), nullptr) << body;
+        EXPECT_EQ(network->interstitialScreen()->body(), body);
+        runtime.advanceTime(1000);
+    }
+    ASSERT_NE(network->interstitialScreen(), nullptr);
+    EXPECT_EQ(network->interstitialScreen()->body(), "Closes by itself in 1 second");
+    runtime.advanceTime(990);
     EXPECT_NE(network->interstitialScreen(), nullptr);
     runtime.advanceTime(20);
     EXPECT_EQ(network->interstitialScreen(), nullptr);
-    EXPECT_EQ(notices.lines.back(), "adClosed");
+    EXPECT_EQ(notices.lines, (std::vector<std::string>{"adLoaded", "adOpened", "adClosed"}));
     EXPECT_TRUE(runtime.app().active());
 }
 
@@ -160,7 +211,7 @@ TEST_P(TestBannerSize, SmartBannerFollowsTheScreenHeightInDensityPixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TestBannerSize,
-                         ::testing::Values(SmartCase{640, 360, 160, 32},   // 360 dp high
+                         ::testing::Values(SmartCase{640, 360, 160, 32},    // 360 dp high
                                            SmartCase{1920, 1080, 480, 96},  // 360 dp at 3x
                                            SmartCase{1280, 720, 160, 50},   // exactly 720 dp
                                            SmartCase{2048, 1536, 320, 180}, // 768 dp at 2x

@@ -42,28 +42,30 @@ void setTexts(RatingPlugin& plugin) {
 
 } // namespace
 
+// The run's own start is the first launch; every activation after it (the game logs those) is one more.
 TEST(RatingPluginTest, ConditionsWaitForLaunchesEventsAndDays) {
     struct Case {
         const char* what;
         int launchesUntil, eventsUntil, daysUntil;
-        int launches, events;
+        int launchesLogged, events;
         double daysPassed;
         bool met;
     };
     const std::vector<Case> cases = {
-        {"nothing counted yet", 2, 1, -1, 0, 0, 0, false},
-        {"launches short by one", 2, 1, -1, 1, 3, 0, false},
+        {"only the start counted", 2, 1, -1, 0, 0, 0, false},
+        {"launches short by one", 3, 1, -1, 1, 3, 0, false},
         {"events short by one", 2, 2, -1, 5, 1, 0, false},
-        {"both counts reached", 2, 1, -1, 2, 1, 0, true},
-        {"counts reached, too early", 2, 1, 3, 2, 1, 2.9, false},
-        {"counts reached, days passed", 2, 1, 3, 2, 1, 3, true},
+        {"both counts reached", 2, 1, -1, 1, 1, 0, true},
+        {"counts reached, too early", 2, 1, 3, 1, 1, 2.9, false},
+        {"counts reached, days passed", 2, 1, 3, 1, 1, 3, true},
         {"every condition switched off", -1, -1, -1, 0, 0, 0, true},
     };
     for (const Case& c : cases) {
         DeviceFolder device;
         RatingRun run(device);
+        EXPECT_EQ(run.plugin->launches(), 1) << c.what;
         configure(*run.plugin, c.launchesUntil, c.eventsUntil, c.daysUntil);
-        for (int i = 0; i < c.launches; ++i)
+        for (int i = 0; i < c.launchesLogged; ++i)
             run.plugin->logAppLaunch();
         for (int i = 0; i < c.events; ++i)
             run.plugin->logSignificantEvent();
@@ -118,7 +120,6 @@ TEST(RatingPluginTest, CountsAndChoicesOutliveTheRun) {
         RatingRun first(device);
         configure(*first.plugin, 2, 1, -1);
         first.plugin->logAppLaunch();
-        first.plugin->logAppLaunch();
         first.plugin->logSignificantEvent();
         first.plugin->showRatingDialog();
         first.tap(RatingDialog::RATE_BUTTON);
@@ -126,7 +127,7 @@ TEST(RatingPluginTest, CountsAndChoicesOutliveTheRun) {
     {
         RatingRun again(device);
         configure(*again.plugin, 2, 1, -1);
-        EXPECT_EQ(again.plugin->launches(), 2);
+        EXPECT_EQ(again.plugin->launches(), 3) << "two of the first run, and this run's start";
         EXPECT_EQ(again.plugin->significantEvents(), 1);
         EXPECT_TRUE(again.plugin->ratedCurrentVersion());
         EXPECT_FALSE(again.plugin->areConditionsMet());
@@ -179,7 +180,7 @@ TEST(RatingPluginTest, AutoPromptAndReviewFlow) {
     {
         DeviceFolder device;
         RatingRun run(device);
-        configure(*run.plugin, 2, 0, -1);
+        configure(*run.plugin, 3, 0, -1);
         run.plugin->setAutoPrompt(true);
         run.plugin->logAppLaunch();
         EXPECT_EQ(run.plugin->dialog(), nullptr);

@@ -9,6 +9,7 @@
 #include "autoplay/FetchPlayer.h"
 #include "autoplay/KindPlayer.h"
 #include "autoplay/MenuPlayer.h"
+#include "autoplay/OverlayPlayer.h"
 #include "autoplay/StepPlayer.h"
 #include "autoplay/TastePlayer.h"
 #include "autoplay/TitlePlayer.h"
@@ -119,6 +120,10 @@ const AutoPlayer::Players* AutoPlayer::playersFor(int frame) const {
 }
 
 void AutoPlayer::act() {
+    if (OverlayPlayer::showing(m_runtime.stage())) {
+        if (m_gesture) return playGesture(OVERLAY_SCENE);
+        return decide(OVERLAY_SCENE, OverlayPlayer::next(m_runtime.stage()));
+    }
     if (CtrlEU* popups = ConsentPlayer::showing(m_runtime.stage())) {
         if (m_gesture) return playGesture(CONSENT_SCENE);
         return decide(CONSENT_SCENE, m_consent.next(*popups));

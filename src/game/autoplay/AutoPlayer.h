@@ -71,6 +71,7 @@ private:
     // What the bot's gestures belong to besides the steps (whose scenes are their indices).
     static constexpr int PRELOADER_SCENE = -1;
     static constexpr int CONSENT_SCENE = -2;
+    static constexpr int OVERLAY_SCENE = -3;
 
     void onExitFrame(rt::Event& event);
     void act();

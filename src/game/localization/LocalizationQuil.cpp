@@ -202,6 +202,12 @@ int LocalizationQuil::claclLen(rt::TextField& field, const rt::TextFormat& forma
     return countLines(field, format, INT_MAX);
 }
 
+// The text is broken as it is built one character at a time: whenever what is built gets too wide, the last
+// space becomes a line break (or, with none, the last character does, and the count jumps past any limit).
+// What is built is measured line by line: a field lays out each line of its text on its own and is as wide as its
+// widest line, so the width of all that is built is the widest of the lines before the last (measured again only
+// when a break changes them) and the last line, which alone grows at each step. That gives the same widths as
+// measuring the whole of it at every character, without laying out the text again for each character.
 int LocalizationQuil::countLines(rt::TextField& field, const rt::TextFormat& format, int limit) {
     std::string text = field.text();
     field.setText("");
@@ -215,15 +221,19 @@ int LocalizationQuil::countLines(rt::TextField& field, const rt::TextFormat& for
     if (lines + 1 > limit) return lines + 1;
 
     std::string built;
+    size_t lastLine = 0; // where the last line of what is built begins
+    int widestBefore = 0; // the measured width of the widest line before it
     for (size_t i = 0; i < text.size();) {
         size_t next = i + 1;
         while (next < text.size() && isContinuationByte(text[next]))
             ++next;
         built.append(text, i, next - i);
         i = next;
+        if (std::max(widestBefore, lineWidth(field, format, built.substr(lastLine))) + WIDTH_MARGIN <= wrapWidth)
+            continue;
+        // The field holds what was built, as it did when the whole of it was measured.
         field.setText(built);
         field.setTextFormat(format);
-        if (measuredWidth(field) + WIDTH_MARGIN <= wrapWidth) continue;
         ++lines;
         size_t space = built.rfind(' ');
         if (space != std::string::npos) {
@@ -233,10 +243,24 @@ int LocalizationQuil::countLines(rt::TextField& field, const rt::TextFormat& for
             lines += 1000;
         }
         if (lines > limit) return lines;
+        const size_t lineFeed = built.rfind('\n');
+        lastLine = lineFeed == std::string::npos ? 0 : lineFeed + 1;
+        widestBefore = 0;
+        for (size_t from = 0; from < lastLine;) {
+            const size_t end = built.find('\n', from);
+            widestBefore = std::max(widestBefore, lineWidth(field, format, built.substr(from, end - from)));
+            from = end + 1;
+        }
     }
     field.setText(built);
     field.setTextFormat(format);
     return lines;
+}
+
+int LocalizationQuil::lineWidth(rt::TextField& field, const rt::TextFormat& format, const std::string& line) const {
+    field.setText(line);
+    field.setTextFormat(format);
+    return measuredWidth(field);
 }
 
 int LocalizationQuil::measuredWidth(const rt::TextField& field) const {

@@ -115,6 +115,8 @@ private:
     // may be lower than the full count.
     int countLines(rt::TextField& field, const rt::TextFormat& format, int limit);
     int measuredWidth(const rt::TextField& field) const;
+    // The measured width of one line of text alone in the field (which then holds it) in the format.
+    int lineWidth(rt::TextField& field, const rt::TextFormat& format, const std::string& line) const;
     // The field's horizontal scale on screen divided by its vertical one.
     static double screenRatio(const rt::TextField& field);
     // The field's font size (of its text, else of its default format).

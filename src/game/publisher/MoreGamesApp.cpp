@@ -118,8 +118,10 @@ void MoreGamesApp::newGamesListFromServer(const nlohmann::json& list) {
     for (const auto& [key, game] : _dicList)
         if (!game || !sent.count(key)) changed = true;
     if (changed) m_cache.writeList(newKeys);
+    // A set of the shown keys keeps this linear: an answer may list tens of thousands of games.
+    std::unordered_set<std::string> shown(_viewList.begin(), _viewList.end());
     for (const std::string& key : newKeys)
-        if (std::find(_viewList.begin(), _viewList.end(), key) == _viewList.end()) _viewList.push_back(key);
+        if (shown.insert(key).second) _viewList.push_back(key);
     redraw();
 }
 
@@ -141,7 +143,7 @@ void MoreGamesApp::loadIconFromDisk(const std::shared_ptr<GameInfo>& game) {
 
 void MoreGamesApp::toIconLoaderNeedArr(const std::shared_ptr<GameInfo>& game) {
     if (game->icon_loaded) return;
-    if (std::find(_iconLoaderNeedArr.begin(), _iconLoaderNeedArr.end(), game) != _iconLoaderNeedArr.end()) return;
+    if (!m_queued.insert(game.get()).second) return;
     _iconLoaderNeedArr.push_back(game);
     // First attempts are spread half a delay apart: 30, 45, 60… frames.
     game->icon_load_timer = static_cast<int>((1 + _iconLoaderNeedArr.size()) * ICON_LOADER_DELAY * 0.5);
@@ -151,6 +153,7 @@ void MoreGamesApp::ef() {
     for (std::size_t i = _iconLoaderNeedArr.size(); i-- > 0;) {
         std::shared_ptr<GameInfo> game = _iconLoaderNeedArr[i];
         if (game->icon_loaded) {
+            m_queued.erase(game.get());
             _iconLoaderNeedArr.erase(_iconLoaderNeedArr.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
@@ -227,6 +230,7 @@ void MoreGamesApp::forget(rt::ImageLoader* loader) {
 }
 
 void MoreGamesApp::dropFromQueue(const std::shared_ptr<GameInfo>& game) {
+    m_queued.erase(game.get());
     _iconLoaderNeedArr.erase(std::remove(_iconLoaderNeedArr.begin(), _iconLoaderNeedArr.end(), game),
                              _iconLoaderNeedArr.end());
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace rt {
@@ -85,6 +86,8 @@ private:
     std::map<std::string, std::shared_ptr<GameInfo>> _dicList;
     std::vector<std::string> _viewList;
     std::vector<std::shared_ptr<GameInfo>> _iconLoaderNeedArr;
+    // The games of _iconLoaderNeedArr, so that queueing stays linear for lists of many games.
+    std::unordered_set<const GameInfo*> m_queued;
     std::map<rt::ImageLoader*, Loading> _iconLoaderLoadingNowDic;
     // Receives the frame tick of the icon loader.
     std::shared_ptr<rt::EventDispatcher> m_ticker;

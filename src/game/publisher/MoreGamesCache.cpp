@@ -1,6 +1,7 @@
 #include "publisher/MoreGamesCache.h"
 
 #include "publisher/utils/ServiceJson.h"
+#include "publisher/utils/SharedFolder.h"
 
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
@@ -32,6 +33,8 @@ MoreGamesCache::MoreGamesCache(const std::string& gameKey)
 
 bool MoreGamesCache::probe() {
     fs::path folder = directories().documents() / DIRECTORY;
+    // A shared folder that is a link to elsewhere counts as not writable: the private copy is used instead.
+    if (SharedFolder::leadsThroughLink(directories().documents(), folder / PROBE_FILE)) return false;
     if (!rt::Files::createDirectories(folder)) return false;
     return rt::Files::writeBytes(folder / PROBE_FILE, {}).ok();
 }
@@ -51,7 +54,15 @@ std::optional<fs::path> MoreGamesCache::gameFile(const std::string& key, const c
     if (!isGameKey(key)) return std::nullopt;
     std::string relative = key;
     relative[key.find('_')] = '/';
-    return rt::Files::resolveUnder(folder(), relative + "/" + name);
+    return fileOf(relative + "/" + name);
+}
+
+std::optional<fs::path> MoreGamesCache::fileOf(const std::string& relative) const {
+    const fs::path cache = folder();
+    auto file = rt::Files::resolveUnder(cache, relative);
+    // The cache folder itself counts: a link in its place would lead every path elsewhere.
+    if (!file || SharedFolder::leadsThroughLink(cache.parent_path(), *file)) return std::nullopt;
+    return file;
 }
 
 std::optional<std::string> MoreGamesCache::readText(const fs::path& file) const {
@@ -70,7 +81,7 @@ bool MoreGamesCache::prepare(const fs::path& file) const {
 
 std::vector<std::string> MoreGamesCache::readList() const {
     std::vector<std::string> keys;
-    auto file = rt::Files::resolveUnder(folder(), m_listFile);
+    auto file = fileOf(m_listFile);
     std::optional<std::string> text = file ? readText(*file) : std::nullopt;
     if (!text || text->empty()) return keys;
     for (std::size_t start = 0;;) {
@@ -89,7 +100,7 @@ void MoreGamesCache::writeList(const std::vector<std::string>& keys) const {
         if (!text.empty()) text += ',';
         text += key;
     }
-    auto file = rt::Files::resolveUnder(folder(), m_listFile);
+    auto file = fileOf(m_listFile);
     if (!file || !prepare(*file) || !rt::Files::writeText(*file, text))
         rt::trace("[QuilLora] ERROR in MoreGamesApp function saveStringFile");
 }

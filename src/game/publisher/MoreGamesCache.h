@@ -16,8 +16,8 @@ namespace game {
 // "ico.ibm".
 //
 // The shared folder is written by other programs, so nothing read from it is trusted to name a path: folder
-// names are made only from game keys of two whole numbers, every path is resolved under the cache folder, and
-// every read is bounded.
+// names are made only from game keys of two whole numbers, every path is resolved under the cache folder and
+// refused when it passes through a symbolic link, and every read is bounded.
 class MoreGamesCache {
 public:
     static constexpr const char* DIRECTORY = "quilloramoreApps";
@@ -60,6 +60,8 @@ private:
     static bool probe();
     // A file of the game's folder; none for a key that is no pair of whole numbers.
     std::optional<std::filesystem::path> gameFile(const std::string& key, const char* name) const;
+    // A file of the cache folder; none when the name would lead out of it, through ".." or a symbolic link.
+    std::optional<std::filesystem::path> fileOf(const std::string& relative) const;
     std::optional<std::string> readText(const std::filesystem::path& file) const;
     bool prepare(const std::filesystem::path& file) const;
 

@@ -1,5 +1,7 @@
 #include "publisher/StorageInstalledGames.h"
 
+#include "publisher/utils/SharedFolder.h"
+
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/io/Directories.h"
@@ -49,6 +51,8 @@ std::string StorageInstalledGames::istalledGames() const {
 
 bool StorageInstalledGames::probe() {
     fs::path folder = directories().documents() / DIRECTORY;
+    // A shared folder that is a link to elsewhere counts as not writable: the private copy is used instead.
+    if (SharedFolder::leadsThroughLink(directories().documents(), folder / PROBE_FILE)) return false;
     if (!rt::Files::createDirectories(folder)) return false;
     return rt::Files::writeBytes(folder / PROBE_FILE, {}).ok();
 }
@@ -97,18 +101,15 @@ void StorageInstalledGames::save() {
 }
 
 std::optional<fs::path> StorageInstalledGames::fileOf(int dir) const {
-    switch (dir) {
-    case DIR_APP:
-        return directories().appStorage() / DIRECTORY / FILE_NAME;
-    case DIR_DOC:
-        if (m_externalWrite) return directories().documents() / DIRECTORY / FILE_NAME;
-        return std::nullopt;
-    case DIR_USER:
-        if (m_externalWrite) return directories().home() / DIRECTORY / FILE_NAME;
-        return std::nullopt;
-    default:
-        return std::nullopt;
-    }
+    std::optional<fs::path> base;
+    if (dir == DIR_APP) base = directories().appStorage();
+    if (dir == DIR_DOC && m_externalWrite) base = directories().documents();
+    if (dir == DIR_USER && m_externalWrite) base = directories().home();
+    if (!base) return std::nullopt;
+    fs::path file = *base / DIRECTORY / FILE_NAME;
+    // Another program may have put a link in place of the shared folder or the file: that copy is skipped.
+    if (SharedFolder::leadsThroughLink(*base, file)) return std::nullopt;
+    return file;
 }
 
 std::optional<std::string> StorageInstalledGames::readFile(int dir) const {

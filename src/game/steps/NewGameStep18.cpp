@@ -11,6 +11,7 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/Stage.h"
 #include "runtime/display/SymbolFactory.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/events/TimerEvent.h"
@@ -127,12 +128,25 @@ void NewGameStep18::startCatching() {
 
 // --- the fires ---
 
-double NewGameStep18::randomLaneX() {
+rt::Point NewGameStep18::stageMiddle() const {
+    const rt::Stage& stage = rt::Runtime::current()->stage();
+    return m_main->globalToLocal({stage.stageWidth() / 2.0, stage.stageHeight() / 2.0});
+}
+
+// Even odds for either lane, then a uniform place in it. The lanes were laid out for a scene wider than the stage,
+// so each is cut to the band of the stage in which the whole fire stands at least EDGE_MARGIN from the side edges.
+double NewGameStep18::randomLaneX(const rt::DisplayObject& fire) const {
     RandomSource& random = RandomSource::current();
     const bool left = random.next() < 0.5;
-    const double from = left ? LEFT_LANE_FROM : RIGHT_LANE_FROM;
-    const double to = left ? LEFT_LANE_TO : RIGHT_LANE_TO;
-    return from + random.next() * (to - from);
+    const rt::Stage& stage = rt::Runtime::current()->stage();
+    const rt::Rectangle body = fire.getBounds(&stage);
+    const double origin = fire.localToGlobal({0, 0}).x;
+    const double lowest = EDGE_MARGIN + (origin - body.left());
+    const double highest = std::max(lowest, stage.stageWidth() - EDGE_MARGIN - (body.right() - origin));
+    const double middle = stage.stageWidth() / 2.0;
+    const double from = std::clamp(middle + (left ? LEFT_LANE_FROM : RIGHT_LANE_FROM), lowest, highest);
+    const double to = std::clamp(middle + (left ? LEFT_LANE_TO : RIGHT_LANE_TO), lowest, highest);
+    return m_main->globalToLocal({from + random.next() * (to - from), 0}).x;
 }
 
 void NewGameStep18::onTimer(rt::Event&) {
@@ -143,20 +157,22 @@ void NewGameStep18::onTimer(rt::Event&) {
     fire->setMouseChildren(false);
     fire->setScaleX(FIRE_SCALE);
     fire->setScaleY(FIRE_SCALE);
-    fire->setY(FIRE_Y);
-    fire->setX(randomLaneX());
+    fire->setY(stageMiddle().y + FIRE_Y);
     // Objects made by code have no instance name; each fire gets its own, under which the map keeps it.
     fire->setName("fire" + std::to_string(++m_firesMade));
     m_main->addChild(fire);
+    // Placed once on the main clip, where its size on the stage is known.
+    fire->setX(randomLaneX(*fire));
     m_fireObj[fire->name()] = fire;
 }
 
 void NewGameStep18::onBowlFrame(rt::Event&) {
     const bool wasEmpty = m_fireObj.empty();
+    const double goneAt = stageMiddle().y + RUN_LINE;
     for (auto it = m_fireObj.begin(); it != m_fireObj.end();) {
         rt::Sprite& fire = *it->second;
         fire.setY(fire.y() + RUN_GAP);
-        if (fire.y() < RUN_LINE) {
+        if (fire.y() < goneAt) {
             ++it;
             continue;
         }

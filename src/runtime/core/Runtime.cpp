@@ -134,7 +134,11 @@ void Runtime::tick() {
     if (m_renderHook) m_renderHook();
 }
 
-void Runtime::advancePhase() { advanceTree(*m_stage); }
+void Runtime::advancePhase() {
+    // An exception out of an earlier walk may have left snapshots behind.
+    m_advanceSnapshot.clear();
+    advanceTree(*m_stage);
+}
 
 void Runtime::advanceTree(DisplayObjectContainer& container) {
     if (auto* clip = dynamic_cast<MovieClip*>(&container); clip && clip->bornTick() != m_tickCount) {
@@ -146,11 +150,17 @@ void Runtime::advanceTree(DisplayObjectContainer& container) {
     }
     // The advance may change child lists; walk a snapshot of the container children (leaves need no visit) and
     // pass over those that left meanwhile.
-    std::vector<std::shared_ptr<DisplayObject>> boxes;
+    // The snapshot is this container's stretch of m_advanceSnapshot: the walks below push theirs after it and cut
+    // them off again, so its indices stay valid (its elements may move when the vector grows, hence no references).
+    const size_t begin = m_advanceSnapshot.size();
     for (const auto& child : container.children())
-        if (child->asContainer()) boxes.push_back(child);
-    for (auto& child : boxes)
+        if (child->asContainer()) m_advanceSnapshot.push_back(child);
+    const size_t end = m_advanceSnapshot.size();
+    for (size_t i = begin; i < end; ++i) {
+        DisplayObject* child = m_advanceSnapshot[i].get();
         if (child->parent() == &container) advanceTree(*child->asContainer());
+    }
+    m_advanceSnapshot.resize(begin);
 }
 
 void Runtime::queueFrameScript(MovieClip* clip, int frameIndex) {

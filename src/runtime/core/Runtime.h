@@ -153,6 +153,9 @@ private:
     size_t m_drainPosition = 0;
     bool m_draining = false;
     std::vector<std::function<void()>> m_frameHooks;
+    // The advance phase's snapshots of child lists, one stretch per container being walked, kept from frame to
+    // frame so that the walk allocates nothing.
+    std::vector<std::shared_ptr<class DisplayObject>> m_advanceSnapshot;
     std::vector<std::function<void()>> m_deliveryHooks;
     std::function<void()> m_renderHook;
 

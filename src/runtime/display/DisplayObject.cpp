@@ -3,6 +3,7 @@
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
 
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -34,6 +35,11 @@ void DisplayObject::invalidateContent() {
 }
 
 void DisplayObject::invalidateAppearance() { noteChange(); }
+
+uint64_t DisplayObject::newSharedContentId() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
 
 void DisplayObject::setTransformComponent(double& field, double value) {
     m_transformSetByCode = true;

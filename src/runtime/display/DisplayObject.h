@@ -120,6 +120,17 @@ public:
     // Note a change that needs a redraw: of this object's own content, or of its transform or appearance.
     void invalidateContent();
     void invalidateAppearance();
+    // An identity shared by every object whose own content is the same drawing (the art library tags the objects
+    // it makes from one symbol with that symbol's identity), so that the renderer can share their rasters; 0 for
+    // content of its own, and as soon as the content changes after it was tagged.
+    uint64_t sharedContentId() const { return m_contentVersion == m_sharedContentVersion ? m_sharedContentId : 0; }
+    // Tags the content as it stands now with an identity from newSharedContentId.
+    void setSharedContentId(uint64_t id) {
+        m_sharedContentId = id;
+        m_sharedContentVersion = m_contentVersion;
+    }
+    // A fresh identity for a drawing that will be shared; never 0.
+    static uint64_t newSharedContentId();
 
     std::string typeName() const override;
     void setTypeName(std::string name) { m_typeName = std::move(name); }
@@ -151,6 +162,8 @@ private:
     Stage* m_stage = nullptr;
     bool m_transformSetByCode = false;
     uint64_t m_contentVersion = 0;
+    uint64_t m_sharedContentId = 0;
+    uint64_t m_sharedContentVersion = 0;
 };
 
 } // namespace rt

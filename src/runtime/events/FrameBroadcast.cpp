@@ -31,13 +31,23 @@ void FrameBroadcast::forget(EventDispatcher* dispatcher) {
 void FrameBroadcast::send(const std::string& type) {
     auto& list = listFor(type);
     if (list.empty()) return;
-    std::vector<EventDispatcher*> snapshot = list;
-    for (auto* d : snapshot) {
-        // A listener may have destroyed or unsubscribed a later object; only still-registered ones are sent to.
-        if (std::find(list.begin(), list.end(), d) == list.end()) continue;
-        Event event(type);
-        d->dispatchEvent(event);
+    std::vector<EventDispatcher*> own;
+    const bool outermost = !m_sending;
+    std::vector<EventDispatcher*>& snapshot = outermost ? m_snapshot : own;
+    snapshot.assign(list.begin(), list.end());
+    m_sending = true;
+    try {
+        for (auto* d : snapshot) {
+            // A listener may have destroyed or unsubscribed a later object; only still-registered ones are sent to.
+            if (std::find(list.begin(), list.end(), d) == list.end()) continue;
+            Event event(type);
+            d->dispatchEvent(event);
+        }
+    } catch (...) {
+        if (outermost) m_sending = false;
+        throw;
     }
+    if (outermost) m_sending = false;
 }
 
 size_t FrameBroadcast::count(const std::string& type) const {

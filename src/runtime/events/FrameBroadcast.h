@@ -27,6 +27,10 @@ private:
 
     std::vector<EventDispatcher*> m_enterFrame;
     std::vector<EventDispatcher*> m_exitFrame;
+    // The copy of the list a send walks, kept from frame to frame so that a send allocates nothing; a send inside
+    // a send (a listener that sends) walks a copy of its own.
+    std::vector<EventDispatcher*> m_snapshot;
+    bool m_sending = false;
 };
 
 } // namespace rt

@@ -156,7 +156,15 @@ std::shared_ptr<DisplayObject> Library::create(const std::string& typeName) {
     case SymbolKind::Bitmap: object = rt::make<Bitmap>(def->bitmap, def->smoothing); break;
     }
     object->setTypeName(def->name);
+    if (def->kind != SymbolKind::Bitmap) object->setSharedContentId(contentId(*def));
     return object;
+}
+
+// Every instance of a symbol draws the same own content, until code changes it.
+uint64_t Library::contentId(const SymbolDef& def) {
+    uint64_t& id = m_contentIds[&def];
+    if (!id) id = DisplayObject::newSharedContentId();
+    return id;
 }
 
 std::shared_ptr<DisplayObject> Library::makeClip(const SymbolDef& def) {
@@ -171,6 +179,7 @@ std::shared_ptr<DisplayObject> Library::makeClip(const SymbolDef& def) {
     }
     clip->setTypeName(def.name);
     def.drawing.drawInto(clip->graphics());
+    clip->setSharedContentId(contentId(def));
     clip->initTimeline(def.timeline);
     clip->onConstruct();
     return clip;
@@ -183,6 +192,7 @@ std::shared_ptr<DisplayObject> Library::makeSprite(const SymbolDef& def) {
     if (!sprite) sprite = rt::make<Sprite>();
     sprite->setTypeName(def.name);
     def.drawing.drawInto(sprite->graphics());
+    sprite->setSharedContentId(contentId(def));
     std::vector<const Placement*> placements;
     for (const auto& p : def.timeline->frames[0].placements) placements.push_back(&p);
     std::stable_sort(placements.begin(), placements.end(), [](auto* a, auto* b) { return a->depth < b->depth; });

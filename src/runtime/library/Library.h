@@ -65,6 +65,7 @@ private:
     void offsetTextPlacements();
 
     std::shared_ptr<DisplayObject> makeClip(const SymbolDef& def);
+    uint64_t contentId(const SymbolDef& def);
     std::shared_ptr<DisplayObject> makeSprite(const SymbolDef& def);
     std::shared_ptr<DisplayObject> makeButton(const SymbolDef& def);
     std::shared_ptr<DisplayObject> makeText(const SymbolDef& def);
@@ -76,6 +77,8 @@ private:
     std::map<std::string, std::shared_ptr<Sound>> m_sounds;
     std::map<std::string, std::vector<uint8_t>> m_bytes;
     ClassRegistry m_classes;
+    // The shared content identity of each symbol's drawing (see DisplayObject::sharedContentId).
+    std::map<const SymbolDef*, uint64_t> m_contentIds;
 };
 
 } // namespace rt

@@ -7,6 +7,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace rt {
@@ -24,7 +25,19 @@ void RasterCache::clear() {
     for (auto& [object, entry] : m_entries) dropSurface(entry);
     m_entries.clear();
     m_lru.clear();
+    for (SharedRaster& raster : m_sharedLru) cairo_surface_destroy(raster.surface);
+    m_sharedLru.clear();
+    m_shared.clear();
     m_bytes = 0;
+}
+
+size_t RasterCache::SharedKeyHash::operator()(const SharedKey& key) const {
+    size_t h = std::hash<uint64_t>()(key.content);
+    for (double v : {key.a, key.b, key.c, key.d, key.color.redMultiplier, key.color.greenMultiplier,
+                     key.color.blueMultiplier, key.color.redOffset, key.color.greenOffset, key.color.blueOffset,
+                     key.color.alphaOffset})
+        h = h * 1000003u ^ std::hash<double>()(v);
+    return h;
 }
 
 void RasterCache::setCapacity(size_t bytes) {
@@ -43,6 +56,8 @@ void RasterCache::beginFrame() {
             ++it;
         }
     }
+    while (!m_sharedLru.empty() && m_sharedLru.back().usedFrame + kSharedIdleRenders < m_frame)
+        dropShared(std::prev(m_sharedLru.end()));
     evict(false);
 }
 
@@ -102,17 +117,100 @@ void RasterCache::dropSurface(Entry& entry) {
 
 // Drops least recently used entries until the cache fits; entries used in this render may be kept (their surfaces
 // may be in use), which lets one render's working set exceed the cap until the next render trims it.
+// Of objects' entries and shared rasters, the one used least recently goes first.
 void RasterCache::evict(bool keepThisFrame) {
-    while (m_bytes > m_capacity && !m_lru.empty()) {
-        auto found = m_entries.find(m_lru.back());
-        if (keepThisFrame && found->second.usedFrame == m_frame) break;
+    while (m_bytes > m_capacity && !(m_lru.empty() && m_sharedLru.empty())) {
+        auto found = m_lru.empty() ? m_entries.end() : m_entries.find(m_lru.back());
+        const bool shared = found == m_entries.end() ||
+                            (!m_sharedLru.empty() && m_sharedLru.back().usedFrame < found->second.usedFrame);
+        const uint64_t used = shared ? m_sharedLru.back().usedFrame : found->second.usedFrame;
+        if (keepThisFrame && used == m_frame) break;
+        if (shared) {
+            dropShared(std::prev(m_sharedLru.end()));
+            continue;
+        }
         dropSurface(found->second);
         m_entries.erase(found);
         m_lru.pop_back();
     }
 }
 
+void RasterCache::dropShared(SharedList::iterator raster) {
+    auto slot = m_shared.find(raster->key);
+    if (slot != m_shared.end()) {
+        std::erase(slot->second, raster);
+        if (slot->second.empty()) m_shared.erase(slot);
+    }
+    cairo_surface_destroy(raster->surface);
+    m_bytes -= raster->bytes;
+    m_sharedLru.erase(raster);
+}
+
+cairo_surface_t* RasterCache::rasterize(const RenderNode& node, double maxPixels, int& originX, int& originY,
+                                        double& phaseX, double& phaseY) {
+    const Matrix& m = node.matrix;
+    // The raster covers the transformed bounds at the current sub-pixel phase, plus a pixel of antialiasing.
+    phaseX = m.tx - std::floor(m.tx);
+    phaseY = m.ty - std::floor(m.ty);
+    Rectangle box = Matrix{m.a, m.b, m.c, m.d, 0, 0}.transformRect(node.ownLocal);
+    originX = int(std::floor(box.x + phaseX)) - 1;
+    originY = int(std::floor(box.y + phaseY)) - 1;
+    const int w = int(std::ceil(box.right() + phaseX)) + 1 - originX;
+    const int h = int(std::ceil(box.bottom() + phaseY)) + 1 - originY;
+    if (w <= 0 || h <= 0 || double(w) * double(h) > maxPixels) return nullptr;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    cairo_matrix_t cm{m.a, m.b, m.c, m.d, phaseX - originX, phaseY - originY};
+    cairo_set_matrix(cr, &cm);
+    node.object->drawOwn(cr);
+    cairo_destroy(cr);
+    ColorTransformer::apply(surface, node.color);
+    return surface;
+}
+
+// What one copy or one loop of a tween rasterizes, the next reuses; animating content only rasterizes small poses.
+std::optional<RasterCache::Placement> RasterCache::sharedRaster(const RenderNode& node, uint64_t content) {
+    const Matrix& m = node.matrix;
+    const SharedKey key{content, m.a, m.b, m.c, m.d, node.color};
+    const bool animating =
+        noteKey(entryFor(node.object), Key{node.object->contentVersion(), nullptr, 0, m.a, m.b, m.c, m.d, node.color});
+    const double phaseX = m.tx - std::floor(m.tx), phaseY = m.ty - std::floor(m.ty);
+    auto near = [](double a, double b) {
+        const double d = std::fabs(a - b);
+        return std::min(d, 1 - d) <= kSnap;
+    };
+    std::vector<SharedList::iterator>& slot = m_shared[key];
+    SharedList::iterator found = m_sharedLru.end();
+    for (auto raster : slot)
+        if (near(raster->phaseX, phaseX) && near(raster->phaseY, phaseY)) found = raster;
+    if (found == m_sharedLru.end()) {
+        SharedRaster made;
+        made.key = key;
+        made.surface = rasterize(node, animating ? kSharedAnimatingPixels : kMaxRasterPixels, made.originX,
+                                 made.originY, made.phaseX, made.phaseY);
+        if (!made.surface) {
+            if (slot.empty()) m_shared.erase(key);
+            return std::nullopt;
+        }
+        made.bytes = size_t(cairo_image_surface_get_stride(made.surface)) *
+                     size_t(cairo_image_surface_get_height(made.surface));
+        m_bytes += made.bytes;
+        ++m_rasterizations;
+        m_sharedLru.push_front(std::move(made));
+        found = m_sharedLru.begin();
+        slot.push_back(found);
+    } else {
+        m_sharedLru.splice(m_sharedLru.begin(), m_sharedLru, found);
+    }
+    found->usedFrame = m_frame;
+    const Placement placed{found->surface, snapped(found->originX - found->phaseX + m.tx),
+                           snapped(found->originY - found->phaseY + m.ty)};
+    evict(true);
+    return placed;
+}
+
 std::optional<RasterCache::Placement> RasterCache::vectorRaster(const RenderNode& node) {
+    if (const uint64_t content = node.object->sharedContentId()) return sharedRaster(node, content);
     const Matrix& m = node.matrix;
     Entry& entry = entryFor(node.object);
     Key key{node.object->contentVersion(), nullptr, 0, m.a, m.b, m.c, m.d, node.color};
@@ -120,19 +218,10 @@ std::optional<RasterCache::Placement> RasterCache::vectorRaster(const RenderNode
     if (!entry.surface || !(entry.key == key)) {
         dropSurface(entry);
         if (animating) return std::nullopt;
-        // The raster covers the transformed bounds at the current sub-pixel phase, plus a pixel of antialiasing.
-        const double phaseX = m.tx - std::floor(m.tx), phaseY = m.ty - std::floor(m.ty);
-        Rectangle box = Matrix{m.a, m.b, m.c, m.d, 0, 0}.transformRect(node.ownLocal);
-        const int ox = int(std::floor(box.x + phaseX)) - 1, oy = int(std::floor(box.y + phaseY)) - 1;
-        const int w = int(std::ceil(box.right() + phaseX)) + 1 - ox, h = int(std::ceil(box.bottom() + phaseY)) + 1 - oy;
-        if (w <= 0 || h <= 0 || double(w) * double(h) > kMaxRasterPixels) return std::nullopt;
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-        cairo_t* cr = cairo_create(surface);
-        cairo_matrix_t cm{m.a, m.b, m.c, m.d, phaseX - ox, phaseY - oy};
-        cairo_set_matrix(cr, &cm);
-        node.object->drawOwn(cr);
-        cairo_destroy(cr);
-        ColorTransformer::apply(surface, node.color);
+        int ox = 0, oy = 0;
+        double phaseX = 0, phaseY = 0;
+        cairo_surface_t* surface = rasterize(node, kMaxRasterPixels, ox, oy, phaseX, phaseY);
+        if (!surface) return std::nullopt;
         store(entry, surface);
         entry.key = key;
         entry.originX = ox;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 typedef struct _cairo_surface cairo_surface_t;
 
@@ -35,6 +36,16 @@ struct RenderNode;
 // Content whose raster was remade in two renders running is drawn directly instead of being cached, until it
 // holds still; so is content whose raster would be huge.
 //
+// Shared content: objects made from one art symbol draw the same content (DisplayObject::sharedContentId). Their
+// rasters are kept by content, transform, colour and phase rather than by object, so that many copies of a symbol
+// (fifteen falling fires) and the repeating frames of a tween (a flame that sways in a loop) reuse the rasters of
+// one another and of earlier loops instead of drawing directly every frame. A shared raster serves a placement
+// whose phase is within kSnap of the one it was made at, as an object's own raster does. While an object's
+// transform changes render after render, rasters are made for it only when small (kSharedAnimatingPixels): a
+// large scale or rotation tween that never comes back to a pose would otherwise make a large raster per frame. A
+// shared raster that no render used for kSharedIdleRenders drawn renders is dropped, so the rasters of a screen
+// left behind do not stay until the cap pushes them out.
+//
 // Lifetime: entries hold their object weakly and are dropped when the object is gone (checked every frame); the
 // total size is capped, least recently used first out.
 class RasterCache {
@@ -42,6 +53,8 @@ public:
     static constexpr double kSnap = 0.05;
     static constexpr size_t kDefaultCapacity = 64u << 20;
     static constexpr double kMaxRasterPixels = 4096.0 * 2048.0;
+    static constexpr uint64_t kSharedIdleRenders = 60;
+    static constexpr double kSharedAnimatingPixels = 256.0 * 256.0;
 
     // A raster and where to paint it in stage coordinates (whole pixels when snapped).
     struct Placement {
@@ -54,7 +67,8 @@ public:
     RasterCache(const RasterCache&) = delete;
     RasterCache& operator=(const RasterCache&) = delete;
 
-    // Starts a render: drops entries of objects that are gone and trims to the capacity.
+    // Starts a render: drops entries of objects that are gone and shared rasters long unused, and trims to the
+    // capacity.
     void beginFrame();
     // The raster of a vector node for its current matrix, made when needed; none when the node is to be drawn
     // directly. The surface stays valid until the next call on the cache.
@@ -79,6 +93,26 @@ private:
         ColorTransform color;
         bool operator==(const Key&) const = default;
     };
+    // The identity of a shared raster: content, linear transform and colour (the phase is matched within kSnap).
+    struct SharedKey {
+        uint64_t content = 0;
+        double a = 1, b = 0, c = 0, d = 1;
+        ColorTransform color;
+        bool operator==(const SharedKey&) const = default;
+    };
+    struct SharedKeyHash {
+        size_t operator()(const SharedKey& key) const;
+    };
+    struct SharedRaster {
+        SharedKey key;
+        cairo_surface_t* surface = nullptr;
+        int originX = 0, originY = 0;
+        double phaseX = 0, phaseY = 0;
+        size_t bytes = 0;
+        uint64_t usedFrame = 0;
+    };
+    using SharedList = std::list<SharedRaster>;
+
     struct Entry {
         std::weak_ptr<const Object> ref;
         Key key;
@@ -94,6 +128,11 @@ private:
         std::list<const DisplayObject*>::iterator lru;
     };
 
+    std::optional<Placement> sharedRaster(const RenderNode& node, uint64_t content);
+    // Rasterizes a node's content for its matrix at the current phase; null when larger than maxPixels.
+    static cairo_surface_t* rasterize(const RenderNode& node, double maxPixels, int& originX, int& originY,
+                                      double& phaseX, double& phaseY);
+    void dropShared(SharedList::iterator raster);
     Entry& entryFor(const DisplayObject* object);
     bool noteKey(Entry& entry, const Key& key);
     void store(Entry& entry, cairo_surface_t* surface);
@@ -103,6 +142,9 @@ private:
 
     std::unordered_map<const DisplayObject*, Entry> m_entries;
     std::list<const DisplayObject*> m_lru; // most recently used first
+    // Shared rasters, most recently used first, and by key (each key may hold rasters at several phases).
+    SharedList m_sharedLru;
+    std::unordered_map<SharedKey, std::vector<SharedList::iterator>, SharedKeyHash> m_shared;
     size_t m_capacity;
     size_t m_bytes = 0;
     uint64_t m_frame = 0;

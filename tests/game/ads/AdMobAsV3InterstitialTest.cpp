@@ -10,11 +10,13 @@ namespace {
 
 using Types = std::vector<std::string>;
 
-// The title step's play button: the loading screen and then, if allowed, the interstitial.
+// The title step's play button: the loading screen and then, if allowed, the interstitial over it; if not, the
+// loading screen fades out after its wait.
 struct PlayTapCase {
     const char* name;
     double tapAfterActivationMs;
     Types expected;
+    bool adShown;
 };
 
 class AdMobAsV3PlayTap : public ::testing::TestWithParam<PlayTapCase> {};
@@ -34,13 +36,21 @@ TEST_P(AdMobAsV3PlayTap, QuietTimeDecidesAtTheEndOfTheLoadingScreen) {
     EXPECT_TRUE(ads.types().empty()) << "nothing is decided before the three seconds end";
     ads.runtime->advanceTime(200);
     EXPECT_EQ(ads.types(), c.expected);
+    EXPECT_EQ(ads.network->interstitialScreen() != nullptr, c.adShown);
+    EXPECT_EQ(AdMobAsV3::interstialShowedUp(), c.adShown ? 1 : 0);
+
+    // Shown: the loading screen waits behind the ad. Not shown: 900 ms, a 0.1 s fade, and it is gone.
+    ads.runtime->advanceTime(1100);
+    EXPECT_EQ(ads.loadingClip() != nullptr, c.adShown);
+    EXPECT_EQ(ads.network->isInterstitialLoaded(), !c.adShown) << "an ad not shown stays for the next try";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AdMobAsV3PlayTap,
-    ::testing::Values(PlayTapCase{"FiveSecondsAfterActivation", 5000, {AdMobAsV3::SCREEN_PRESENTED}},
-                      PlayTapCase{"TwoSecondsAfterActivation", 2000,
-                                  {AdMobAsV3::FAILED_LOAD, AdMobAsV3::TIMER_ENDED}}),
+    ::testing::Values(
+        PlayTapCase{"FiveSecondsAfterActivation", 5000, {AdMobAsV3::SCREEN_PRESENTED}, true},
+        PlayTapCase{"TwoSecondsAfterActivation", 2000, {AdMobAsV3::FAILED_LOAD, AdMobAsV3::TIMER_ENDED}, false},
+        PlayTapCase{"ThreeSecondsAfterActivation", 3000, {AdMobAsV3::FAILED_LOAD, AdMobAsV3::TIMER_ENDED}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AdMobAsV3Interstitial, ShownAdCoversTheLoadingScreenAndEverythingFadesAfterTheClose) {
@@ -169,8 +179,8 @@ struct WaitCase {
     const char* name;
     double loadDelayMs;
     Types expected;
-    int decidedAtMs;     // after the call
-    int ticksNotReady;   // ticks that found no ad
+    int decidedAtMs;   // after the call
+    int ticksNotReady; // ticks that found no ad
 };
 
 class AdMobAsV3Waiting : public ::testing::TestWithParam<WaitCase> {};
@@ -195,9 +205,9 @@ TEST_P(AdMobAsV3Waiting, FirstTickThatFindsTheAdShowsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AdMobAsV3Waiting,
-    ::testing::Values(WaitCase{"ArrivesAfterTwoAndAHalfSeconds", 2500, {AdMobAsV3::SCREEN_PRESENTED}, 3000, 2},
-                      WaitCase{"NoAnswerWithinFiveSeconds", 20000, {AdMobAsV3::FAILED_LOAD, AdMobAsV3::TIMER_ENDED},
-                               5000, 5}),
+    ::testing::Values(
+        WaitCase{"ArrivesAfterTwoAndAHalfSeconds", 2500, {AdMobAsV3::SCREEN_PRESENTED}, 3000, 2},
+        WaitCase{"NoAnswerWithinFiveSeconds", 20000, {AdMobAsV3::FAILED_LOAD, AdMobAsV3::TIMER_ENDED}, 5000, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AdMobAsV3Interstitial, ActivationDuringTheWaitGivesItUp) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 
 namespace {
 
@@ -21,6 +22,11 @@ protected:
         : m_server([this](httplib::Server& server) {
               server.Get("/images/uploads/pic.png", [this](const httplib::Request&, httplib::Response& response) {
                   response.set_content(std::string(m_png.begin(), m_png.end()), "image/png");
+              });
+              server.Get(R"(/images/uploads/.+)", [this](const httplib::Request& request, httplib::Response& response) {
+                  std::lock_guard lock(m_mutex);
+                  m_pictureTargets.push_back(request.target);
+                  response.status = 404;
               });
               server.Post("/index.php", [this](const httplib::Request&, httplib::Response& response) {
                   ++m_clicks;
@@ -40,6 +46,8 @@ protected:
 
     std::vector<uint8_t> m_png = rt::BitmapData(64, 48, false, 0xFFE8452C).encodePNG();
     std::atomic<int> m_clicks{0};
+    std::mutex m_mutex;
+    std::vector<std::string> m_pictureTargets; // the raw targets of other pictures asked for
     iotest::TestServer m_server;
     rt::HeadlessRuntime m_run;
     std::shared_ptr<publishertest::FakeBanner> m_banner = std::make_shared<publishertest::FakeBanner>();
@@ -79,6 +87,20 @@ TEST_F(BannerPicturesTest, BackgroundsHaveTheirDesignSizeBeforeAndAfterThePictur
         EXPECT_EQ(std::make_pair(picture.width(), picture.height()), std::make_pair(c.w, c.h)) << c.type;
     }
     EXPECT_EQ(m_banner->iconsArrived, 0);
+}
+
+// The picture's name comes from the service: encoded, it names one file of the upload folder and nothing else.
+TEST_F(BannerPicturesTest, PictureNamesCannotLeaveTheUploadFolder) {
+    auto icon = game::Frame1::create("20", "../../index.php?r=sendData/click&x=1#f", std::nullopt, "1",
+                                     "https://store.example/g", 0, 120);
+    ASSERT_TRUE(waitFor([&] { return m_run.log().contains("Error: "); }));
+    std::lock_guard lock(m_mutex);
+    ASSERT_EQ(m_pictureTargets.size(), 1u);
+    const std::string prefix = "/images/uploads/";
+    const std::string& target = m_pictureTargets[0];
+    ASSERT_EQ(target.rfind(prefix, 0), 0u) << target;
+    EXPECT_EQ(target.find_first_of("/?#&", prefix.size()), std::string::npos) << target;
+    EXPECT_EQ(m_clicks, 0);
 }
 
 TEST_F(BannerPicturesTest, AMissingPictureLeavesTheIconEmptyAndIsLogged) {

@@ -6,22 +6,10 @@
 #include <map>
 
 using game::MoreGamesApp;
+using moregamestest::iconPng;
 using moregamestest::MoreGamesTest;
 using moregamestest::serviceList;
-
-namespace {
-
-std::vector<uint8_t> iconPng(uint32_t colour) {
-    rt::BitmapData bitmap(4, 4, true, colour);
-    return bitmap.encodePNG();
-}
-
-void writeText(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::create_directories(file.parent_path());
-    ASSERT_TRUE(rt::Files::writeText(file, text).ok());
-}
-
-} // namespace
+using moregamestest::writeText;
 
 TEST(MoreGamesAppVersion, IsNewVersionComparesDigitByDigit) {
     struct Case {

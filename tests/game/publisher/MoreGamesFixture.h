@@ -9,7 +9,9 @@
 #include "publisher/QuilLora.h"
 #include "webgame/utils/Assets.h"
 
+#include "runtime/display/BitmapData.h"
 #include "runtime/io/Directories.h"
+#include "runtime/io/Files.h"
 #include "runtime/library/Library.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +45,15 @@ inline nlohmann::json serviceList(int count, const std::string& iconBase = "http
                          {"priority", id},
                          {"featured", id % 2}});
     return {{"total", count}, {"games", games}};
+}
+
+// A 4 × 4 icon of one colour, as PNG bytes.
+inline std::vector<uint8_t> iconPng(uint32_t colour) { return rt::BitmapData(4, 4, true, colour).encodePNG(); }
+
+// Writes a length-prefixed text file, making its folders, as a game of the publisher would.
+inline void writeText(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_TRUE(rt::Files::writeText(file, text).ok());
 }
 
 class MoreGamesTest : public ::testing::Test {

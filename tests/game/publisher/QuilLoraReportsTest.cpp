@@ -1,6 +1,8 @@
 #include "game/publisher/PublisherFixture.h"
 
 #include "runtime/display/Sprite.h"
+#include "runtime/io/Directories.h"
+#include "runtime/io/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +79,28 @@ TEST_F(QuilLoraReportsTest, ValuesArePercentEncodedSoTheyCannotAddKeys) {
     EXPECT_EQ(impression.keys(), (std::vector<std::string>{"r", "id_campaigns", "master_id", "device_id"}));
     EXPECT_EQ(impression.param("device_id"), "id&x=1#frag");
     EXPECT_NE(impression.query.find("device_id=id%26x%3D1%23frag"), std::string::npos);
+}
+
+// The installed-games list comes from files other games wrote: its keys travel encoded in every request that
+// carries it, and cannot add query keys.
+TEST_F(QuilLoraReportsTest, InstalledGamesFromTheSharedFolderAreEncoded) {
+    const auto shared =
+        m_run->singleton<rt::Directories>().documents() / "quillorainstalledList" / "installedGames.str";
+    std::filesystem::create_directories(shared.parent_path());
+    ASSERT_TRUE(rt::Files::writeText(shared, "evil&udid=stolen,#frag=1,ok1"));
+    startWith("ad-1");
+    const std::string list = std::string("ok1,#frag=1,evil&udid=stolen,") + kKey;
+    ASSERT_EQ(QuilLora::installedGames(), list);
+    advance(6100);
+    networkChange();
+    QuilLora::getCampaign();
+    SeenRequest auth = last(kAuth, 2);
+    EXPECT_EQ(auth.keys(), (std::vector<std::string>{"r", "key", "install", "udid", "instantiate", "installed_games"}));
+    EXPECT_EQ(auth.param("installed_games"), list);
+    EXPECT_EQ(auth.param("udid"), "ad-1");
+    SeenRequest campaign = last("campaign/view", 1);
+    EXPECT_EQ(campaign.keys(), (std::vector<std::string>{"r", "key", "installed_games"}));
+    EXPECT_EQ(campaign.param("installed_games"), list);
 }
 
 TEST_F(QuilLoraReportsTest, MoreGamesClickTellsTheShellBeforeTheStorePageOpens) {

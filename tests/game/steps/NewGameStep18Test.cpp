@@ -1,13 +1,19 @@
 #include "steps/NewGameStep18.h"
 
+#include "GameSetup.h"
 #include "game/steps/StepStage.h"
+#include "privacy/RandomSource.h"
 #include "webgame/DataVo.h"
 #include "webgame/commonLink/FireChildProgressBar.h"
 
 #include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "runtime/library/Library.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -86,6 +92,49 @@ struct BakingScene {
     }
     // Lets every fade of a catch finish.
     void waitForFades() { stage.runtime.advanceTime(NewGameStep18::CATCH_FADE_SECONDS * 1000 + 100); }
+};
+
+// Watches the fires of a step frame by frame: each one's body on the stage when first and when last seen falling.
+struct FallWatch {
+    struct Fall {
+        rt::Rectangle first, last;
+        bool out = false; // no longer falling
+    };
+    std::map<std::string, Fall> falls;
+
+    // Runs frame ticks until count fires have fallen all the way out (none is caught here).
+    void watch(rt::HeadlessRuntime& runtime, const NewGameStep18& step, int count) {
+        int out = 0;
+        for (int tick = 0; tick < 5000 && out < count; ++tick) {
+            runtime.advanceFrames(1);
+            for (auto& [name, fall] : falls) {
+                if (fall.out || step.fires().count(name)) continue;
+                fall.out = true;
+                ++out;
+            }
+            for (const auto& [name, fire] : step.fires()) {
+                const rt::Rectangle body = fire->getBounds(&runtime.stage());
+                falls.try_emplace(name, Fall{body, body}).first->second.last = body;
+            }
+        }
+        ASSERT_GE(out, count);
+        std::erase_if(falls, [](const auto& entry) { return !entry.second.out; });
+    }
+    // Every fire comes in from above the top edge, falls wholly inside the stage's sides with the art's edge margin
+    // (in sight and reach), and leaves below the bottom edge; and the fires fall down both sides of the stage.
+    void expectFallsInSight(const rt::Stage& stage) const {
+        const double width = stage.stageWidth(), height = stage.stageHeight();
+        int left = 0, right = 0;
+        for (const auto& [name, fall] : falls) {
+            EXPECT_LE(fall.first.bottom(), NewGameStep18::RUN_GAP) << name << " appears in sight";
+            EXPECT_GE(fall.first.left(), NewGameStep18::EDGE_MARGIN) << name;
+            EXPECT_LE(fall.first.right(), width - NewGameStep18::EDGE_MARGIN) << name;
+            EXPECT_GE(fall.last.top() + NewGameStep18::RUN_GAP, height) << name << " vanishes in sight";
+            (fall.first.left() + fall.first.right() < width ? left : right) += 1;
+        }
+        EXPECT_GT(left, 0);
+        EXPECT_GT(right, 0);
+    }
 };
 
 PosVo topping(int index, double x, double y) {
@@ -232,4 +281,63 @@ TEST(NewGameStep18Test, AfterFifteenCatchesTheLastFiresFallOutAndTheStepMovesOn)
     EXPECT_EQ(scene.raw().alpha(), 0);
     scene.stage.runtime.advanceFrames(5);
     EXPECT_EQ(scene.stage.bus.lines, std::vector<std::string>{"NEXT_GAME:null:-"});
+}
+
+// The fall is laid out around the stage's middle, wherever the main clip's origin lies: at the stage's middle, at
+// its top-left corner (where the game's root puts it) or elsewhere, every fire stays in sight and reach.
+TEST(NewGameStep18Test, FiresFallDownTheStagesSidesWhereverTheMainClipStands) {
+    const rt::Point origins[] = {{test::StepStage::MAIN_X, test::StepStage::MAIN_Y}, {0, 0}, {200, -100}};
+    for (rt::Point origin : origins) {
+        SCOPED_TRACE(testing::Message() << "main clip at " << origin.x << "," << origin.y);
+        BakingScene scene;
+        RandomSource::current().seed(18);
+        scene.start();
+        scene.passTiming();
+        scene.stage.main().setX(origin.x);
+        scene.stage.main().setY(origin.y);
+        FallWatch watch;
+        watch.watch(scene.stage.runtime, *scene.step, 40);
+        watch.expectFallsInSight(scene.stage.runtime.stage());
+    }
+}
+
+// The game's own baking scene, its main clip where the root puts it: the fires fall in sight down both sides and
+// pass the pizza's height on their way out, so each can be carried across onto it.
+TEST(NewGameStep18Test, FiresOfTheGameArtFallInSightAndPastThePizza) {
+    auto library = rt::Library::load(std::filesystem::path(PIZZA_SOURCE_DIR) / "assets");
+    rt::HeadlessRuntime runtime;
+    GameSetup::registerClasses(library->classes());
+    runtime.setSymbols(library.get());
+    RandomSource::current().seed(19); // the run's source, once the run exists
+    auto main = library->createAs<rt::MovieClip>("MainClip");
+    ASSERT_NE(main, nullptr);
+    auto step = rt::make<NewGameStep18>();
+    runtime.update([&] {
+        main->stop();
+        runtime.stage().addChild(main);
+        main->gotoAndStop(19);
+        step->play(main);
+    });
+    ASSERT_EQ(main->x(), 0);
+    ASSERT_EQ(main->y(), 0);
+    // The timing game: tap the gauge's flame once its origin stands over the pizza mark.
+    auto& gauge = *dynamic_cast<rt::MovieClip*>(main->getChildByName("mc"));
+    rt::DisplayObject& flame = *gauge.getChildByName("moveMC");
+    rt::DisplayObject& mark = *gauge.getChildByName("bowl");
+    for (int tick = 0; tick < 200; ++tick) {
+        rt::Point p = flame.localToGlobal({0, 0});
+        if (mark.hitTestPoint(p.x, p.y, rt::HitMode::Box)) break;
+        runtime.advanceFrames(1);
+    }
+    rt::Point p = flame.localToGlobal({0, 0});
+    runtime.click(p.x, p.y);
+    runtime.advanceTime(NewGameStep18::TIMING_DELAY_MS * 2 + 50);
+    ASSERT_FALSE(gauge.visible()) << "the timing game was not won";
+
+    FallWatch watch;
+    watch.watch(runtime, *step, 30);
+    watch.expectFallsInSight(runtime.stage());
+    const rt::Rectangle pizza = main->getChildByName("bowl")->getBounds(&runtime.stage());
+    ASSERT_LE(pizza.bottom(), runtime.stage().stageHeight());
+    for (const auto& [name, fall] : watch.falls) EXPECT_GE(fall.last.top(), pizza.bottom()) << name;
 }

@@ -41,8 +41,9 @@ struct Drawing {
 };
 
 // A headless run with art built in code: clip symbols defined by their frames, labels, parts and drawing, made by
-// the timeline through a test symbol factory. The main clip is the symbol "main", placed at MAIN_X, MAIN_Y as the
-// game's root places it (its origin at the centre of the 1024 x 680 stage). SHOW_MENU and NEXT_GAME are recorded.
+// the timeline through a test symbol factory. The main clip is the symbol "main", placed at MAIN_X, MAIN_Y (its
+// origin at the centre of the 1024 x 680 stage; the game's root puts it at the stage's top-left corner, so a step
+// that must not depend on where it stands is tested there too). SHOW_MENU and NEXT_GAME are recorded.
 class StepStage {
 public:
     static constexpr double MAIN_X = 512;
