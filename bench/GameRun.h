@@ -81,9 +81,12 @@ struct ArtRun {
         const bool drawn = renderer.render(runtime.stage());
         tickSeconds += std::chrono::duration<double>(ticked - begin).count();
         renderSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - ticked).count();
+        for (const rt::Rectangle& r : renderer.lastDirtyRects()) dirtyPixels += r.width * r.height;
         return drawn;
     }
     double tickSeconds = 0, renderSeconds = 0;
+    // The area the renders drew, in stage pixels.
+    double dirtyPixels = 0;
 };
 
 // The game from its root symbol, played by the bot as `pizza-chef --autoplay` plays it.

@@ -41,13 +41,14 @@ constexpr int FETCH_FRAME = 3;
 constexpr long MAX_FRAMES = 20000;
 
 // How many frames drew something, as a share of the iterations, and (for whole frames) the mean microseconds of
-// the tick and of the render.
+// the tick and of the render and the mean share of the stage redrawn.
 void reportDrawn(benchmark::State& state, long drawn, const ArtRun* run = nullptr) {
     const double n = double(state.iterations());
     state.counters["drawnShare"] = double(drawn) / n;
     if (!run) return;
     state.counters["tickUs"] = run->tickSeconds * 1e6 / n;
     state.counters["renderUs"] = run->renderSeconds * 1e6 / n;
+    state.counters["dirtyShare"] = run->dirtyPixels / n / (benchfloor::kWidth * benchfloor::kHeight);
 }
 
 // --- the baking step ---
