@@ -24,14 +24,14 @@ const std::string& SamplePopups::description() {
     popup_age_keys: {
       vec_bg: { defPic:'VecBgBlue', x:'-440', y:'-305', width:'880', height:'610' }
       txt_title: { text:'Type your age', textSize:'46', align:'center', color:'0xFFFFFF', x:'-340', y:'-285', width:'680', height:'64' }
-      agebtns9_keys: { x:'-200', y:'-220' }
+      agebtns9_keys: { x:'-120', y:'-215', scaleX:'0.85', scaleY:'0.85' }
       btn_list: { text:'Show a list', textSize:'30', x:'-380', y:'185', onPress:' goto=popup_age_grid;' }
       btn_ok: { text:'OK', x:'80', y:'185', onPress:' if (agebtns9_keys.correctValue == 1) [int_age=agebtns9_keys.userAge; goto=popup_route;];' }
     }
     popup_age_grid: {
       vec_bg: { defPic:'VecBgBlue', x:'-440', y:'-305', width:'880', height:'610' }
       txt_title: { text:'Tap your age', textSize:'46', align:'center', color:'0xFFFFFF', x:'-340', y:'-285', width:'680', height:'64' }
-      agebtns20_grid: { x:'-340', y:'-220' }
+      agebtns20_grid: { x:'-215', y:'-212', scaleX:'0.8', scaleY:'0.8' }
       btn_ok: { text:'OK', x:'-110', y:'185', onPress:' if (agebtns20_grid.correctValue == 1) [int_age=agebtns20_grid.userAge; goto=popup_route;];' }
     }
     popup_route: {
