@@ -9,6 +9,7 @@
 // classes' public calls keep the screen busy. A summary with the ratios is printed after the table.
 #include "FloorReporter.h"
 #include "GameRun.h"
+#include "SamplePopups.h"
 
 #include "privacy/CtrlEU.h"
 #include "privacy/PopupElementFactory.h"
@@ -193,24 +194,8 @@ void BM_MoreGamesFrame(benchmark::State& state) {
 BENCHMARK(BM_MoreGamesFrame)->Unit(benchmark::kMicrosecond);
 
 // --- a consent popup with a year wheel ---
-
-// The age popup of the sample consent service: background, flag, title, hint, the year wheel, two buttons and a
-// per-frame list that lights the next button once the wheel moved.
-const char* kAgePopup = R"( btnMainConsent.scaleX:'0',
-  onStart:' if (int_agree == null) [int_callback=null; int_iba=0; int_coppa=1;]'
-  popup_group: {
-    popup_age: {
-      vec_bg: { defPic:'VecBgHoney', x:'-440', y:'-330', width:'880', height:'660' }
-      pic_flag: { defPic:'BmpFlagUp', x:'-410', y:'-350', width:'90', height:'130' }
-      txt_title: { text:'How old are you?', textSize:'46', align:'center', color:'0x6B3E12', x:'-380', y:'-290', width:'760', height:'64' }
-      txt_hint: { text:'Roll the wheel to the year you were born, then press Next.', textSize:'26', align:'center', color:'0x6B3E12', x:'-380', y:'-215', width:'760', height:'40' }
-      scroll_year: { ageAdult:'18', x:'-130', y:'-160' }
-      btn_keys: { text:'Type my age', textSize:'30', x:'-380', y:'190', onPress:' goto=game;' }
-      btn_next: { text:'Next', alpha:'0.5', x:'80', y:'190', onPress:' if (scroll_year.yearMoved == true) [goto=game;]' }
-      ctrl_wheel: { onEf:' if (scroll_year.yearMoved == true) [btn_next.alpha=1;]' }
-    }
-  }
-)";
+// The first popup of the sample consent service (devservices): background, title, hint, the year wheel, two
+// buttons and a per-frame list that lights the next button once the wheel moved.
 
 // The popup over a host clip on the stage, built by the game's consent runtime with every element kind known.
 struct ConsentScreen : ArtRun {
@@ -234,7 +219,7 @@ struct ConsentScreen : ArtRun {
             ctrl->setX(benchfloor::kWidth / 2.0);
             ctrl->setY(benchfloor::kHeight / 2.0);
             ctrl->setAspectStageWH(double(benchfloor::kWidth) / benchfloor::kHeight);
-            ctrl->parse(kAgePopup);
+            ctrl->parse(SamplePopups::description());
         });
         runtime.advanceFrames(5);
         for (const auto& [name, element] : ctrl->elements().entries())
