@@ -14,11 +14,13 @@
 #include "runtime/display/Stage.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/headless/HeadlessRuntime.h"
+#include "runtime/render/CairoRenderer.h"
 #include "runtime/io/UrlEncoding.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -116,6 +118,14 @@ public:
         return main ? main->currentFrame() : 0;
     }
     void pressKey(uint32_t code) { runtime.key(code); }
+    // With $PIZZA_SHOTS_DIR set, the stage as it is now goes to NAME.png there, to be looked at.
+    void keepShot(const std::string& name) {
+        const char* dir = std::getenv("PIZZA_SHOTS_DIR");
+        if (!dir) return;
+        rt::CairoRenderer renderer;
+        renderer.render(runtime.stage());
+        EXPECT_TRUE(renderer.writePNG((fs::path(dir) / (name + ".png")).string()));
+    }
     void clickOn(const rt::DisplayObject& object) {
         rt::Rectangle box = object.getBounds(&runtime.stage());
         runtime.click(box.x + box.width / 2, box.y + box.height / 2);
@@ -189,6 +199,7 @@ TEST_F(EndToEnd, FirstRunAnswersConsentAndPlaysSecondRunStartsFromTheStoredState
         ASSERT_NE(more, nullptr);
         run.clickOn(*more);
         run.runFrames(90);
+        run.keepShot("e2e-moregames");
         EXPECT_EQ(std::count(game::QuilLora::moreGamesAppList().begin(), game::QuilLora::moreGamesAppList().end(), ',') + 1,
                   30);
         run.pressKey(rt::Keyboard::BACK);
@@ -197,6 +208,7 @@ TEST_F(EndToEnd, FirstRunAnswersConsentAndPlaysSecondRunStartsFromTheStoredState
         EXPECT_EQ(run.root().leaveui()->parent(), nullptr); // the back key closed the screen, not the game
         run.pressKey(rt::Keyboard::BACK);
         run.runFrames(60);
+        run.keepShot("e2e-leave");
         EXPECT_NE(run.root().leaveui()->parent(), nullptr);
         run.clickOn(*findPart(*run.root().leaveui(), "leaveui_no")); // "no": back to the game
         run.runFrames(10);
