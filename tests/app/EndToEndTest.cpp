@@ -15,7 +15,7 @@
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/headless/HeadlessRuntime.h"
 #include "runtime/render/CairoRenderer.h"
-#include "runtime/io/UrlEncoding.h"
+#include "runtime/io/UrlOpener.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -90,6 +90,10 @@ public:
         game::AutoPlayer::Options botOptions;
         bot = std::make_unique<game::AutoPlayer>(runtime, botOptions);
         bot->attach();
+        runtime.singleton<rt::UrlOpener>().setOpener([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
     }
 
     game::GameMain& root() { return *dynamic_cast<game::GameMain*>(runtime.stage().getChildAt(0)); }
@@ -126,6 +130,13 @@ public:
         renderer.render(runtime.stage());
         EXPECT_TRUE(renderer.writePNG((fs::path(dir) / (name + ".png")).string()));
     }
+    // A finger's tap: down, a frame, up.
+    void tapOn(const rt::DisplayObject& object) {
+        rt::Rectangle box = object.getBounds(&runtime.stage());
+        runtime.press(box.x + box.width / 2, box.y + box.height / 2);
+        runtime.advanceFrames(1);
+        runtime.release(box.x + box.width / 2, box.y + box.height / 2);
+    }
     void clickOn(const rt::DisplayObject& object) {
         rt::Rectangle box = object.getBounds(&runtime.stage());
         runtime.click(box.x + box.width / 2, box.y + box.height / 2);
@@ -133,6 +144,8 @@ public:
 
     rt::HeadlessRuntime runtime;
     std::unique_ptr<game::AutoPlayer> bot;
+    // The addresses the game asked the platform to open.
+    std::vector<std::string> opened;
 
 private:
     static pizza::RunnerOptions options(const fs::path& storage, const std::string& services) {
@@ -173,8 +186,8 @@ constexpr int kPlayThroughFrames = 30 * 400;
 
 // First start on an empty device: the consent popups show and the bot answers them, the consent is reported, the
 // client authenticates once, the twenty steps play with interstitials after the title and the fourth turn, the end
-// step's button opens the more-games screen with the thirty games, which the back key closes without the leave
-// prompt; the back key then brings up the leave prompt with the service's banner, "no" goes back, and the game
+// step's button opens the more-games screen with the thirty games, a tap on a game opens its store page and reports
+// the click, the back key closes the screen without the leave prompt; the back key then brings up the leave prompt with the service's banner, "no" goes back, and the game
 // replays. A second start on the same storage shows no popup, asks no description, sends the stored device id and
 // takes the more-games icons from the cache.
 TEST_F(EndToEnd, FirstRunAnswersConsentAndPlaysSecondRunStartsFromTheStoredState) {
@@ -202,6 +215,14 @@ TEST_F(EndToEnd, FirstRunAnswersConsentAndPlaysSecondRunStartsFromTheStoredState
         run.keepShot("e2e-moregames");
         EXPECT_EQ(std::count(game::QuilLora::moreGamesAppList().begin(), game::QuilLora::moreGamesAppList().end(), ',') + 1,
                   30);
+        // A tap on the first game opens its store page (recorded here, where a device would leave for the store).
+        rt::DisplayObject* install = findPart(run.runtime.stage(), "btnInstall");
+        ASSERT_NE(install, nullptr);
+        run.tapOn(*install);
+        run.runFrames(10);
+        ASSERT_EQ(run.opened.size(), 1u);
+        EXPECT_TRUE(run.opened[0].starts_with("https://store.example.com/games/")) << run.opened[0];
+        EXPECT_TRUE(run.root().QuilLoraOutClick());
         run.pressKey(rt::Keyboard::BACK);
         run.runFrames(10);
         ASSERT_NE(run.root().leaveui(), nullptr);
@@ -251,6 +272,12 @@ TEST_F(EndToEnd, FirstRunAnswersConsentAndPlaysSecondRunStartsFromTheStoredState
     ASSERT_NE(moreImpression, first.end());
     EXPECT_GT(moreImpression, auth);
     EXPECT_EQ(moreImpression->keys(), (std::vector<std::string>{"r", "id_campaigns", "master_id", "device_id"}));
+    auto click = std::find_if(first.begin(), first.end(),
+                              [](const Request& r) { return r.route() == "sendData/moreappsClick"; });
+    ASSERT_NE(click, first.end());
+    EXPECT_GT(click, moreImpression);
+    EXPECT_EQ(click->keys(), (std::vector<std::string>{"r", "id_campaign", "game_id", "master_id", "device_id"}));
+    EXPECT_EQ(countRoute(first, "sendData/moreappsClick"), 1);
     auto bannerImpression = std::find_if(first.begin(), first.end(),
                                          [](const Request& r) { return r.route() == "sendData/impression"; });
     ASSERT_NE(bannerImpression, first.end()); // the leave screen's banner
