@@ -30,15 +30,27 @@ namespace {
 struct NamedFault {
     const char* name;
     Fault fault;
-    int status; // the status of the answer when there is no fault
+    int status;         // the status of the answer when there is no fault
+    const char* error;  // how the request's failure reads in the log; none when the request itself succeeds or stalls
 };
 
 // Every way the service can fail to give a usable answer.
 const NamedFault kFailures[] = {
-    {"stall", Fault::Stall, 200},          {"reset", Fault::Reset, 200},
-    {"garbage", Fault::Garbage, 200},      {"huge", Fault::Huge, 200},
-    {"huge streamed", Fault::HugeStreamed, 200}, {"server error", Fault::None, 503},
+    {"stall", Fault::Stall, 200, nullptr},
+    {"reset", Fault::Reset, 200, "(request failed: "},
+    {"garbage", Fault::Garbage, 200, nullptr},
+    {"huge", Fault::Huge, 200, "(answer too large)"},
+    {"huge streamed", Fault::HugeStreamed, 200, "(answer too large)"},
+    {"server error", Fault::None, 503, "(HTTP status 503)"},
 };
+
+// Whether a log line holds both texts.
+bool logged(rt::HeadlessRuntime& run, const std::string& what, const std::string& detail) {
+    const auto& lines = run.log().lines();
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(what) != std::string::npos && line.find(detail) != std::string::npos;
+    });
+}
 
 class ConsentServiceFaultsTest : public ::testing::Test {
 protected:
@@ -90,6 +102,9 @@ TEST_F(ConsentServiceFaultsTest, EveryFailedDescriptionEndsWithTheFallbackAndThe
         ASSERT_TRUE(runUntil([&] { return m_closed == 1; }));
         EXPECT_EQ(policy().appliedDescription(), PrivacyPolicy::FALLBACK_DESCRIPTION);
         EXPECT_EQ(logCount("[PrivacyPolicy] loadDefaultGlobVar()"), 1u);
+        if (failure.error) {
+            EXPECT_TRUE(logged(*m_run, "loadPopupData: GET ", failure.error));
+        }
         EXPECT_EQ(policy().getGlobalValue("int_iba"), rt::Value(1));
         EXPECT_FALSE(policy().descriptionPending());
         EXPECT_EQ(policy().ctrl()->cover()->parent(), nullptr); // nothing covers the game
@@ -162,6 +177,9 @@ TEST_F(ConsentServiceFaultsTest, AFailedEUCheckShowsNoBarAndEndsItsRequest) {
         }
         ASSERT_TRUE(runUntil([&] { return !policy().euCheckPending(); }));
         EXPECT_EQ(bar->shown, 0);
+        if (failure.error) {
+            EXPECT_TRUE(logged(*m_run, "[errorPrivacyEUzone]:GET ", failure.error));
+        }
     }
 }
 
@@ -205,6 +223,7 @@ TEST_F(ConsentServiceFaultsTest, APrivacyTextWithoutAStoredCopyRetriesAfterEvery
         m_panel = game::PrivacyPanel::make();
         ASSERT_TRUE(runUntil([&] { return !m_panel->loading(); }));
         EXPECT_EQ(m_panel->field().text(), game::PrivacyPanel::TXT_PLEASE_CONNECT);
+        EXPECT_TRUE(logged(*m_run, "[errorPrivacyLoad]:GET ", failure.error));
         m_run->advanceFrames(game::PrivacyPanel::CALL_TRY_EVERY_SEC);
         ASSERT_TRUE(m_server.saw("/privacy.mobile.html", before + 2));
         EXPECT_EQ(m_panel->retries(), 1);

@@ -53,7 +53,7 @@ Result ImageDecoder::decode(std::span<const uint8_t> bytes) {
     if (bytes.size() > kMaxBytes)
         return Result::failure("picture too large: " + std::to_string(bytes.size()) + " bytes");
     auto header = ImageHeader::read(bytes);
-    if (!header) return Result::failure("not a PNG, JPEG, GIF or WebP picture");
+    if (!header) return Result::failure("not a whole PNG, JPEG or WebP picture");
     if (header->width > kMaxSide || header->height > kMaxSide)
         return Result::failure("picture too large: " + sizeText(header->width, header->height));
     // Decoding from memory needs no SDL_Init: SDL_image loads its codecs on demand.
@@ -63,7 +63,7 @@ Result ImageDecoder::decode(std::span<const uint8_t> bytes) {
     if (!decoded.surface) return Result::failure(std::string("cannot decode picture: ") + IMG_GetError());
     if (decoded.surface->w > kMaxSide || decoded.surface->h > kMaxSide)
         return Result::failure("picture too large: " + sizeText(decoded.surface->w, decoded.surface->h));
-    // A colour key (GIF transparency) becomes alpha in the conversion.
+    // A colour key (a palette picture's transparent colour) becomes alpha in the conversion.
     SurfaceHolder argb{SDL_ConvertSurfaceFormat(decoded.surface, SDL_PIXELFORMAT_ARGB8888, 0)};
     if (!argb.surface) return Result::failure(std::string("cannot convert picture: ") + SDL_GetError());
     auto bitmap = toBitmap(argb.surface);

@@ -11,7 +11,7 @@ namespace rt {
 
 class BitmapData;
 
-// Turns the bytes of a downloaded picture (PNG, JPEG, GIF or WebP) into a bitmap, through SDL_image's decoders.
+// Turns the bytes of a downloaded picture (PNG, JPEG or WebP) into a bitmap, through SDL_image's decoders.
 // The bytes are untrusted: the format and size they declare are checked first (ImageHeader) and anything too big
 // or of another format is refused before a decoder runs; the decoded size is checked again. Needs no SDL_Init.
 class ImageDecoder {

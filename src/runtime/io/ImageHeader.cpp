@@ -37,30 +37,17 @@ std::optional<ImageHeader> readPng(Bytes b) {
     // Signature, then the IHDR chunk: length, "IHDR", width, height (big-endian).
     static const uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (b.size() < 24 || std::memcmp(b.data(), kSignature, 8) != 0 || !startsWith(b, 12, "IHDR")) return std::nullopt;
-    return sized(ImageHeader::Format::Png, be32(b, 16), be32(b, 20));
-}
-
-std::optional<ImageHeader> readGif(Bytes b) {
-    if (!startsWith(b, 0, "GIF87a") && !startsWith(b, 0, "GIF89a")) return std::nullopt;
-    if (b.size() < 13) return std::nullopt;
-    uint32_t width = le16(b, 6), height = le16(b, 8);
-    size_t at = 13;
-    if (b[10] & 0x80) at += 3u << ((b[10] & 7) + 1); // global colour table
-    // Walk extension blocks up to the first image descriptor: the decoder sizes its picture by that image.
-    while (at < b.size()) {
-        if (b[at] == 0x2C) {
-            if (at + 9 >= b.size()) return std::nullopt;
-            width = std::max(width, le16(b, at + 5));
-            height = std::max(height, le16(b, at + 7));
-            return sized(ImageHeader::Format::Gif, width, height);
-        }
-        if (b[at] != 0x21 || at + 2 >= b.size()) return std::nullopt;
-        at += 2; // introducer and label, then sub-blocks until an empty one
-        while (at < b.size() && b[at] != 0)
-            at += size_t(b[at]) + 1;
-        ++at;
+    // Every chunk (length, type, data, CRC) must lie within the bytes, up to the end chunk. The decoder spends most
+    // of a minute on a few hundred bytes whose image data chunk claims gigabytes (found by fuzzing); a file cut
+    // short cannot decode whole anyway.
+    for (size_t at = 8;;) {
+        if (at + 12 > b.size()) return std::nullopt;
+        const uint64_t length = be32(b, at);
+        if (length > 0x7FFFFFFFu || at + 12 + length > b.size()) return std::nullopt;
+        if (startsWith(b, at + 4, "IEND")) break;
+        at += 12 + size_t(length);
     }
-    return std::nullopt;
+    return sized(ImageHeader::Format::Png, be32(b, 16), be32(b, 20));
 }
 
 bool isFrameHeader(uint8_t marker) {
@@ -87,7 +74,13 @@ std::optional<ImageHeader> readJpeg(Bytes b) {
         uint32_t length = be16(b, at + 2);
         if (length < 2) return std::nullopt;
         if (isFrameHeader(marker)) {
-            if (at + 9 > b.size()) return std::nullopt;
+            // Length, precision, height, width, the component count, then three bytes a component. A frame header
+            // the format does not allow (a precision other than 8, 12 or 16, more than four components, a length
+            // that disagrees with them) cannot decode, and the decoder leaks on its way out (found by fuzzing).
+            if (at + 10 > b.size()) return std::nullopt;
+            const uint8_t precision = b[at + 4], components = b[at + 9];
+            if (precision != 8 && precision != 12 && precision != 16) return std::nullopt;
+            if (components < 1 || components > 4 || length != 8 + 3u * components) return std::nullopt;
             return sized(ImageHeader::Format::Jpeg, be16(b, at + 7), be16(b, at + 5));
         }
         at += 2 + length;
@@ -97,6 +90,8 @@ std::optional<ImageHeader> readJpeg(Bytes b) {
 
 std::optional<ImageHeader> readWebP(Bytes b) {
     if (b.size() < 30 || !startsWith(b, 0, "RIFF") || !startsWith(b, 8, "WEBP")) return std::nullopt;
+    // A file that declares more than it holds is cut short: it cannot decode, and the decoder leaks on it.
+    if (uint64_t(le16(b, 4)) + (uint64_t(le16(b, 6)) << 16) + 8 > b.size()) return std::nullopt;
     if (startsWith(b, 12, "VP8X")) // extended: 24-bit canvas width and height minus one
         return sized(ImageHeader::Format::WebP, le24(b, 24) + 1, le24(b, 27) + 1);
     if (startsWith(b, 12, "VP8L")) { // lossless: signature 0x2F, then 14 bits each of width and height minus one
@@ -116,7 +111,6 @@ std::optional<ImageHeader> readWebP(Bytes b) {
 std::optional<ImageHeader> ImageHeader::read(std::span<const uint8_t> bytes) {
     if (auto png = readPng(bytes)) return png;
     if (auto jpeg = readJpeg(bytes)) return jpeg;
-    if (auto gif = readGif(bytes)) return gif;
     return readWebP(bytes);
 }
 
@@ -126,8 +120,6 @@ const char* ImageHeader::decoderType(Format format) {
         return "PNG";
     case Format::Jpeg:
         return "JPG";
-    case Format::Gif:
-        return "GIF";
     case Format::WebP:
         return "WEBP";
     }

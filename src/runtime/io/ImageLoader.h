@@ -14,7 +14,7 @@ namespace rt {
 class BitmapData;
 struct HttpAnswer;
 
-// Loads a picture from bytes or from a web address and decodes it (ImageDecoder: PNG, JPEG, GIF, WebP, at most
+// Loads a picture from bytes or from a web address and decodes it (ImageDecoder: PNG, JPEG, WebP, at most
 // 4096 x 4096 and 16 MB) as one update between ticks. The answer is Event::COMPLETE with bitmapData() set, or an
 // IOErrorEvent IO_ERROR saying what failed (the web request's failure, or the picture's). A load from an address
 // sends a StatusEvent HTTP_STATUS before either.

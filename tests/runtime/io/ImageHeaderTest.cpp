@@ -25,7 +25,10 @@ std::vector<uint8_t> png(uint32_t width, uint32_t height) {
     append(b, "IHDR");
     for (uint32_t v : {width, height})
         append(b, {int(v >> 24), int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF)});
-    append(b, {8, 6, 0, 0, 0});
+    append(b, {8, 6, 0, 0, 0, 0, 0, 0, 0}); // the rest of IHDR and its CRC
+    append(b, {0, 0, 0, 0});
+    append(b, "IEND");
+    append(b, {0, 0, 0, 0});
     return b;
 }
 
@@ -68,8 +71,6 @@ TEST(ImageHeader, DeclaredFormatAndSizeAreReadBeforeDecoding) {
         {"png", png(640, 480), Format::Png, 640, 480},
         {"png huge", png(100000, 3), Format::Png, 100000, 3},
         {"jpeg", jpeg(1200, 900), Format::Jpeg, 1200, 900},
-        {"gif", gif(20, 10, 8, 8), Format::Gif, 20, 10},
-        {"gif image larger than its screen", gif(1, 1, 5000, 7), Format::Gif, 5000, 7},
         {"webp extended", webp("VP8X", {0, 0, 0, 0, 0x87, 0x13, 0, 0x0F, 0, 0}), Format::WebP, 5000, 16},
         // 14-bit fields: width-1 = 99, height-1 = 49 → bits 99 | 49 << 14.
         {"webp lossless", webp("VP8L", {0x2F, 99, 0x40, 0x0C, 0}), Format::WebP, 100, 50},
@@ -89,8 +90,6 @@ TEST(ImageHeader, OtherFormatsAndCutHeadersAreNotRecognised) {
     cutPng.resize(20);
     auto cutJpeg = jpeg(10, 10);
     cutJpeg.resize(cutJpeg.size() - 3);
-    auto cutGif = gif(10, 10, 10, 10);
-    cutGif.resize(cutGif.size() - 4);
     std::vector<uint8_t> bmp;
     append(bmp, "BM");
     bmp.resize(64);
@@ -100,7 +99,36 @@ TEST(ImageHeader, OtherFormatsAndCutHeadersAreNotRecognised) {
         {"bmp", bmp},
         {"cut png", cutPng},
         {"cut jpeg", cutJpeg},
-        {"cut gif", cutGif},
+        {"gif (not decoded at all)", gif(20, 10, 8, 8)},
+        // An image data chunk that claims more bytes than follow: the decoder took most of a minute over it.
+        {"png chunk longer than the bytes", [] {
+             auto b = png(72, 72);
+             b.resize(b.size() - 12); // no end chunk: an IDAT of 2 GB instead
+             append(b, {0x7F, 0xFF, 0xFF, 0xF0});
+             append(b, "IDAT");
+             append(b, {1, 2, 3, 4});
+             return b;
+         }()},
+        {"png without its end chunk", [] {
+             auto b = png(10, 10);
+             b.resize(b.size() - 12);
+             return b;
+         }()},
+        // A frame header of precision 17 and 60 components in 8 bytes: the decoder leaked on it (found by fuzzing).
+        {"jpeg frame header the format does not allow",
+         bytes({0xFF, 0xD8, 0xFF, 0xC0, 0x08, 0x11, 0x07, 0x07, 0x20, 0x01, 0x3C, 0x73, 0x76, 0x67})},
+        {"jpeg frame header of five components", [] {
+             auto b = jpeg(10, 10);
+             b[13] = 8 + 3 * 5;
+             b.back() = 5;
+             return b;
+         }()},
+        // The decoder leaks on a file that declares more bytes than it holds (found by fuzzing).
+        {"webp cut short", [] {
+             auto b = webp("VP8L", {0x2F, 99, 0x40, 0x0C, 0});
+             b[4] = 0x40;
+             return b;
+         }()},
         {"zero-sized png", png(0, 10)},
         {"jpeg scan before frame", bytes({0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x02, 0, 0})},
         {"webp unknown chunk", webp("VP9 ", {1, 2, 3})},

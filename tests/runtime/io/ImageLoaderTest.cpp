@@ -39,10 +39,9 @@ std::vector<uint8_t> jpegFixture() {
     return out;
 }
 
-// A 1 x 1 GIF whose one pixel is the first colour of its table (red); with a transparent first colour if asked.
-std::vector<uint8_t> gifFixture(bool transparent) {
+// A well-formed 1 x 1 GIF whose one pixel is the first colour of its table (red).
+std::vector<uint8_t> gifFixture() {
     std::vector<uint8_t> b = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0, 0, 0, 0, 0};
-    if (transparent) b.insert(b.end(), {0x21, 0xF9, 4, 1, 0, 0, 0, 0});
     // Image descriptor, LZW minimum code size 2, the codes clear, 0, end in one sub-block, then the trailer.
     b.insert(b.end(), {0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0, 0x3B});
     return b;
@@ -53,7 +52,8 @@ std::vector<uint8_t> pngHeaderOfSize(uint32_t width, uint32_t height) {
     std::vector<uint8_t> b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
     for (uint32_t v : {width, height})
         b.insert(b.end(), {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)});
-    b.insert(b.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
+    b.insert(b.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});       // the rest of IHDR and its CRC
+    b.insert(b.end(), {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0, 0, 0, 0}); // the end chunk
     return b;
 }
 
@@ -109,7 +109,7 @@ TEST(ImageLoader, PngDecodesToItsPixels) {
     EXPECT_EQ(outcome.events, std::vector<std::string>{"complete"});
 }
 
-TEST(ImageLoader, JpegAndGifDecodeToo) {
+TEST(ImageLoader, JpegDecodesToo) {
     const struct {
         const char* what;
         std::vector<uint8_t> bytes;
@@ -118,8 +118,6 @@ TEST(ImageLoader, JpegAndGifDecodeToo) {
         int tolerance;
     } cases[] = {
         {"jpeg", jpegFixture(), 16, 0xFFFF8000, 8},
-        {"gif", gifFixture(false), 1, 0xFFFF0000, 0},
-        {"gif with transparency", gifFixture(true), 1, 0x00000000, 0},
     };
     for (const auto& c : cases) {
         Outcome outcome = loadBytes(c.bytes);
@@ -136,11 +134,14 @@ TEST(ImageLoader, GarbageAndOversizedPicturesAreRefused) {
     std::vector<uint8_t> bmp = {'B', 'M'};
     bmp.resize(100);
     const std::pair<const char*, std::vector<uint8_t>> cases[] = {
-        {"not a PNG, JPEG, GIF or WebP picture", {'<', 'h', 't', 'm', 'l', '>'}},
-        {"not a PNG, JPEG, GIF or WebP picture", bmp},
+        {"not a whole PNG, JPEG or WebP picture", {'<', 'h', 't', 'm', 'l', '>'}},
+        {"not a whole PNG, JPEG or WebP picture", bmp},
+        // Even a well-formed GIF: the system's GIF decoder is not safe on malformed ones.
+        {"not a whole PNG, JPEG or WebP picture", gifFixture()},
         {"picture too large: 4097x16", pngHeaderOfSize(4097, 16)},
         {"picture too large: 16x100000", pngHeaderOfSize(16, 100000)},
-        {"cannot decode picture", cutPng},
+        {"not a whole PNG, JPEG or WebP picture", cutPng},
+        {"cannot decode picture", pngHeaderOfSize(16, 16)}, // whole, but without image data
         {"picture too large: 16777217 bytes", std::vector<uint8_t>(ImageDecoder::kMaxBytes + 1, 0)},
     };
     for (const auto& [error, bytes] : cases) {
@@ -171,7 +172,7 @@ TEST(ImageLoader, PicturesLoadFromAnAddress) {
     EXPECT_EQ(missing.events, (std::vector<std::string>{"httpStatus 404", "ioError"}));
 
     Outcome notPicture = loadWith([&](ImageLoader& loader) { loader.load(server.url("/page")); });
-    EXPECT_EQ(notPicture.error, "not a PNG, JPEG, GIF or WebP picture");
+    EXPECT_EQ(notPicture.error, "not a whole PNG, JPEG or WebP picture");
 }
 
 TEST(ImageLoader, CloseDropsTheAnswer) {
