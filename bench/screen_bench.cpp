@@ -52,6 +52,17 @@ void reportDrawn(benchmark::State& state, long drawn, const ArtRun* run = nullpt
     state.counters["dirtyShare"] = run->dirtyPixels / n / (benchfloor::kWidth * benchfloor::kHeight);
 }
 
+// Times frames of a screen: before each, the screen's input for it (a drag, a tap), then the tick and the render.
+template <class Screen, class Input>
+void timeFrames(benchmark::State& state, Screen& screen, Input input) {
+    long drawn = 0;
+    for (auto _ : state) {
+        input();
+        drawn += screen.frame();
+    }
+    reportDrawn(state, drawn, &screen);
+}
+
 // --- the baking step ---
 
 // The step plays until the fires come; then the bot lets them fall, and the stage runs at 6 fps so that fires
@@ -129,12 +140,7 @@ struct CupboardScreen : GameRun {
 
 void BM_CupboardFrame(benchmark::State& state) {
     CupboardScreen screen;
-    long drawn = 0;
-    for (auto _ : state) {
-        screen.keepBusy();
-        drawn += screen.frame();
-    }
-    reportDrawn(state, drawn, &screen);
+    timeFrames(state, screen, [&] { screen.keepBusy(); });
 }
 BENCHMARK(BM_CupboardFrame)->Unit(benchmark::kMicrosecond);
 
@@ -184,12 +190,7 @@ struct MoreGamesScreen : ArtRun {
 
 void BM_MoreGamesFrame(benchmark::State& state) {
     MoreGamesScreen screen;
-    long drawn = 0;
-    for (auto _ : state) {
-        screen.stroke();
-        drawn += screen.frame();
-    }
-    reportDrawn(state, drawn, &screen);
+    timeFrames(state, screen, [&] { screen.stroke(); });
 }
 BENCHMARK(BM_MoreGamesFrame)->Unit(benchmark::kMicrosecond);
 
@@ -242,12 +243,7 @@ struct ConsentScreen : ArtRun {
 
 void BM_ConsentWheelFrame(benchmark::State& state) {
     ConsentScreen screen;
-    long drawn = 0;
-    for (auto _ : state) {
-        screen.drag();
-        drawn += screen.frame();
-    }
-    reportDrawn(state, drawn, &screen);
+    timeFrames(state, screen, [&] { screen.drag(); });
 }
 BENCHMARK(BM_ConsentWheelFrame)->Unit(benchmark::kMicrosecond);
 
@@ -265,9 +261,7 @@ BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMicrosecond);
 // The consent popup while nobody touches it: its per-frame lists run every tick, but nothing on it changes.
 void BM_IdlePopupFrame(benchmark::State& state) {
     ConsentScreen screen;
-    long drawn = 0;
-    for (auto _ : state) drawn += screen.frame();
-    reportDrawn(state, drawn, &screen);
+    timeFrames(state, screen, [] {});
 }
 BENCHMARK(BM_IdlePopupFrame)->Unit(benchmark::kMicrosecond);
 
