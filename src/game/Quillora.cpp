@@ -1,6 +1,7 @@
 #include "Quillora.h"
 
 #include "publisher/QuilLora.h"
+#include "webgame/utils/ArtChild.h"
 
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
@@ -11,19 +12,6 @@
 #include <cmath>
 
 namespace game {
-
-namespace {
-
-// The first match by instance name among the clip's descendants, breadth first.
-rt::DisplayObject* findByName(const rt::DisplayObjectContainer& clip, const std::string& name) {
-    if (rt::DisplayObject* child = clip.getChildByName(name)) return child;
-    for (const auto& child : clip.children())
-        if (auto* container = child->asContainer())
-            if (rt::DisplayObject* found = findByName(*container, name)) return found;
-    return nullptr;
-}
-
-} // namespace
 
 double Quillora::design(const std::string& key) {
     static const std::map<std::string, double> values = {
@@ -90,7 +78,7 @@ void Quillora::build(std::optional<char> letter) {
                    std::floor(design(t + "_t_s") * ry));
 }
 
-rt::DisplayObject* Quillora::button() const { return findByName(*this, BUTTON); }
+rt::DisplayObject* Quillora::button() const { return findDescendant(*this, BUTTON); }
 
 void Quillora::setVisible(bool visible) {
     logVisible(visible);

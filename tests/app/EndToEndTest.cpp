@@ -10,6 +10,7 @@
 #include "Runner.h"
 #include "autoplay/AutoPlayer.h"
 #include "publisher/QuilLora.h"
+#include "webgame/utils/ArtChild.h"
 
 #include "runtime/display/Stage.h"
 #include "runtime/events/KeyboardEvent.h"
@@ -160,16 +161,6 @@ private:
     pizza::Runner m_runner;
 };
 
-// A part of a container, however deep it sits (must exist).
-rt::DisplayObject* findPart(rt::DisplayObjectContainer& container, const std::string& name) {
-    for (const auto& child : container.children()) {
-        if (child->name() == name) return child.get();
-        if (auto* inner = dynamic_cast<rt::DisplayObjectContainer*>(child.get()))
-            if (rt::DisplayObject* found = findPart(*inner, name)) return found;
-    }
-    return nullptr;
-}
-
 struct EndToEnd : ::testing::Test {
     fs::path dir = fs::temp_directory_path() / ("e2e-" + std::to_string(::getpid()));
     void SetUp() override {
@@ -216,7 +207,7 @@ TEST_F(EndToEnd, FirstRunAnswersConsentAndPlaysSecondRunStartsFromTheStoredState
         EXPECT_EQ(std::count(game::QuilLora::moreGamesAppList().begin(), game::QuilLora::moreGamesAppList().end(), ',') + 1,
                   30);
         // A tap on the first game opens its store page (recorded here, where a device would leave for the store).
-        rt::DisplayObject* install = findPart(run.runtime.stage(), "btnInstall");
+        rt::DisplayObject* install = game::findDescendant(run.runtime.stage(), "btnInstall");
         ASSERT_NE(install, nullptr);
         run.tapOn(*install);
         run.runFrames(10);
@@ -231,7 +222,7 @@ TEST_F(EndToEnd, FirstRunAnswersConsentAndPlaysSecondRunStartsFromTheStoredState
         run.runFrames(60);
         run.keepShot("e2e-leave");
         EXPECT_NE(run.root().leaveui()->parent(), nullptr);
-        run.clickOn(*findPart(*run.root().leaveui(), "leaveui_no")); // "no": back to the game
+        run.clickOn(*game::findDescendant(*run.root().leaveui(), "leaveui_no")); // "no": back to the game
         run.runFrames(10);
         EXPECT_EQ(run.root().leaveui()->parent(), nullptr);
 

@@ -13,17 +13,21 @@
 #include "webgame/ShellClasses.h"
 #include "webgame/interfaces/IChildProgressBar.h"
 
+#include "assets/ArtPaths.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
+
+using arttest::childAt;
+using arttest::labelFrame;
 
 // The sauce, kind, cutting, topping and baking frames of the main clip (11, 13, 15, 17, 19) as their steps and the
 // cooking helpers see them: instance names, labels and frame counts, the drop boxes and rub targets, the cut
@@ -31,24 +35,6 @@ namespace {
 // bound to their classes and stroked through the art, so a stroke that the code counts is a stroke the art allows.
 
 const std::vector<int> kFrames = {11, 13, 15, 17, 19};
-
-rt::DisplayObject* childAt(rt::DisplayObject& from, const std::string& path) {
-    rt::DisplayObject* at = &from;
-    std::stringstream parts(path);
-    std::string name;
-    while (std::getline(parts, name, '.')) {
-        auto* container = dynamic_cast<rt::DisplayObjectContainer*>(at);
-        at = container ? container->getChildByName(name) : nullptr;
-        if (!at) return nullptr;
-    }
-    return at;
-}
-
-int labelFrame(const rt::MovieClip& clip, const std::string& label) {
-    for (const rt::FrameLabel& l : clip.currentLabels())
-        if (l.name == label) return l.frame;
-    return 0;
-}
 
 template <class T>
 T* firstOf(const rt::DisplayObjectContainer& in) {

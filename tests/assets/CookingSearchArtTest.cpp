@@ -9,6 +9,8 @@
 #include "webgame/commonLink/BoyBody.h"
 #include "webgame/interfaces/IChildProgressBar.h"
 
+#include "assets/ArtPaths.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -78,12 +80,6 @@ protected:
 
     rt::MovieClip* clipIn(const rt::DisplayObjectContainer& in, const std::string& name) {
         return in.getChildByNameAs<rt::MovieClip>(name);
-    }
-
-    static int labelFrame(const rt::MovieClip& clip, const std::string& label) {
-        for (const rt::FrameLabel& l : clip.currentLabels())
-            if (l.name == label) return l.frame;
-        return 0;
     }
 
     // What a finger must be able to hit: big enough, and away from the stage's edges.
@@ -182,7 +178,7 @@ TEST_F(CookingSearchArt, DoughDropsFindTheirGoodsShadowsBowlAndHints) {
         ASSERT_NE(step, nullptr) << d.frame;
         for (const Drop& drop : d.drops) {
             std::string where = "frame " + std::to_string(d.frame) + " " + drop.label;
-            ASSERT_GT(labelFrame(*step, drop.label), 0) << where;
+            ASSERT_GT(arttest::labelFrame(*step, drop.label), 0) << where;
             goTo(*step, rt::Value(drop.label));
             auto* good = clipIn(*step, drop.good);
             ASSERT_NE(good, nullptr) << where;
@@ -253,17 +249,17 @@ TEST_F(CookingSearchArt, DoughClipsEndAfterTheirLastAction) {
     // The second scene plays from its first frame; its drops come after the intro, its end after the last drop.
     auto* second = clipIn(mainAt(7), "stepMC");
     ASSERT_NE(second, nullptr);
-    for (const char* label : {"mix1", "mix2", "mix3", "mix4"}) EXPECT_GT(labelFrame(*second, label), 0) << label;
-    EXPECT_GT(labelFrame(*second, "step2"), 1);
-    EXPECT_GT(second->totalFrames(), labelFrame(*second, "step4"));
+    for (const char* label : {"mix1", "mix2", "mix3", "mix4"}) EXPECT_GT(arttest::labelFrame(*second, label), 0) << label;
+    EXPECT_GT(arttest::labelFrame(*second, "step2"), 1);
+    EXPECT_GT(second->totalFrames(), arttest::labelFrame(*second, "step4"));
     auto* first = clipIn(mainAt(4), "stepMC");
     ASSERT_NE(first, nullptr);
-    for (const char* label : {"mix1", "mix2", "mix3", "mix4", "mix5", "mix6"}) EXPECT_GT(labelFrame(*first, label), 0) << label;
-    EXPECT_EQ(labelFrame(*first, "step1"), 1);
+    for (const char* label : {"mix1", "mix2", "mix3", "mix4", "mix5", "mix6"}) EXPECT_GT(arttest::labelFrame(*first, label), 0) << label;
+    EXPECT_EQ(arttest::labelFrame(*first, "step1"), 1);
     auto* third = clipIn(mainAt(8), "stepMC");
     ASSERT_NE(third, nullptr);
-    EXPECT_EQ(labelFrame(*third, "step1"), 1);
-    EXPECT_GT(third->totalFrames(), labelFrame(*third, "step5"));
+    EXPECT_EQ(arttest::labelFrame(*third, "step1"), 1);
+    EXPECT_GT(third->totalFrames(), arttest::labelFrame(*third, "step5"));
 }
 
 } // namespace

@@ -17,43 +17,25 @@
 #include "webgame/commonLink/stageCut/CirlWhirlCut.h"
 #include "webgame/component/Slider.h"
 
+#include "assets/ArtPaths.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
+using arttest::childAt;
+using arttest::clipAt;
+using arttest::labelFrame;
+
 // The game shell's art as the game code sees it: the instance names, frame labels and frame counts that the steps,
 // the preloader and the art-linked classes look up must stand where they look for them. Structure only, no pixels.
 
 const std::vector<int> kTurnFrames = {2, 5, 9, 12, 16, 18};
-
-// A placed child found by a dotted path of instance names ("bar_content.loadbar.bar"); null when any is missing.
-rt::DisplayObject* childAt(rt::DisplayObject& from, const std::string& path) {
-    rt::DisplayObject* at = &from;
-    std::stringstream parts(path);
-    std::string name;
-    while (std::getline(parts, name, '.')) {
-        auto* container = dynamic_cast<rt::DisplayObjectContainer*>(at);
-        at = container ? container->getChildByName(name) : nullptr;
-        if (!at) return nullptr;
-    }
-    return at;
-}
-
-rt::MovieClip* clipAt(rt::DisplayObject& from, const std::string& path) {
-    return dynamic_cast<rt::MovieClip*>(path.empty() ? &from : childAt(from, path));
-}
-
-int labelFrame(const rt::MovieClip& clip, const std::string& label) {
-    for (const rt::FrameLabel& l : clip.currentLabels())
-        if (l.name == label) return l.frame;
-    return 0;
-}
 
 class ShellArt : public ::testing::Test {
 protected:

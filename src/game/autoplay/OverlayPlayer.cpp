@@ -1,6 +1,7 @@
 #include "autoplay/OverlayPlayer.h"
 
 #include "autoplay/ArtView.h"
+#include "webgame/utils/ArtChild.h"
 
 #include "runtime/display/Stage.h"
 
@@ -17,16 +18,6 @@ rt::DisplayObjectContainer* topOverlay(const rt::Stage& stage) {
     return nullptr;
 }
 
-// A part of the overlay, however deep it sits.
-rt::DisplayObject* part(rt::DisplayObjectContainer& container, const char* name) {
-    for (const auto& child : container.children()) {
-        if (child->name() == name) return child.get();
-        if (auto* inner = dynamic_cast<rt::DisplayObjectContainer*>(child.get()))
-            if (rt::DisplayObject* found = part(*inner, name)) return found;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 bool OverlayPlayer::showing(const rt::Stage& stage) { return topOverlay(stage) != nullptr; }
@@ -34,7 +25,7 @@ bool OverlayPlayer::showing(const rt::Stage& stage) { return topOverlay(stage) !
 std::optional<Play> OverlayPlayer::next(const rt::Stage& stage) {
     rt::DisplayObjectContainer* overlay = topOverlay(stage);
     if (!overlay) return std::nullopt;
-    rt::DisplayObject* button = part(*overlay, overlay->name() == AD_SCREEN ? CLOSE_BUTTON : LATER_BUTTON);
+    rt::DisplayObject* button = findDescendant(*overlay, overlay->name() == AD_SCREEN ? CLOSE_BUTTON : LATER_BUTTON);
     if (!button) return std::nullopt;
     return ArtView::tap(*button);
 }

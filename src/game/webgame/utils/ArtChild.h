@@ -17,4 +17,15 @@ T& artChild(const rt::DisplayObjectContainer& container, const std::string& name
     return *child;
 }
 
+// The first display object of that instance name below the container: among its own children first, then among
+// theirs, and so on; null when there is none. For art whose depth the caller need not know (an overlay's button,
+// a banner's icon holder).
+inline rt::DisplayObject* findDescendant(const rt::DisplayObjectContainer& container, const std::string& name) {
+    if (rt::DisplayObject* child = container.getChildByName(name)) return child;
+    for (const auto& child : container.children())
+        if (auto* inner = child->asContainer())
+            if (rt::DisplayObject* found = findDescendant(*inner, name)) return found;
+    return nullptr;
+}
+
 } // namespace game
