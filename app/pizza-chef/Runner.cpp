@@ -1,6 +1,10 @@
 #include "Runner.h"
 
+#include "InstallLayout.h"
+#include "WindowPlacementFile.h"
+
 #include "GameSetup.h"
+#include "ServiceEndpoints.h"
 #include "autoplay/AutoPlayer.h"
 #include "sim/AdIdPlugin.h"
 #include "sim/AdNetwork.h"
@@ -15,7 +19,6 @@
 #include "runtime/input/NativeApplication.h"
 #include "runtime/io/Directories.h"
 #include "runtime/io/HttpClient.h"
-#include "runtime/io/ServiceEndpoints.h"
 #include "runtime/library/Library.h"
 #include "runtime/render/CairoRenderer.h"
 #include "runtime/sdl/SdlAudio.h"
@@ -26,10 +29,6 @@
 
 #include <chrono>
 #include <iostream>
-
-#ifndef PIZZA_ASSETS_DIR
-#define PIZZA_ASSETS_DIR "assets"
-#endif
 
 namespace pizza {
 
@@ -51,8 +50,9 @@ int Runner::run() {
 
 void Runner::configure(rt::Runtime& runtime) const {
     runtime.log().setEcho(m_options.trace);
+    runtime.singleton<rt::Directories>().setAppName(kAppName);
     if (m_options.storage) runtime.singleton<rt::Directories>().setRoot(*m_options.storage);
-    if (m_options.services) runtime.singleton<rt::ServiceEndpoints>().setBase(*m_options.services);
+    if (m_options.services) runtime.singleton<game::ServiceEndpoints>().setBase(*m_options.services);
     installDesktopExtensions();
 }
 
@@ -68,8 +68,21 @@ void Runner::installDesktopExtensions() const {
     sim::AdIdPlugin::install(adId);
 }
 
+std::optional<std::filesystem::path> Runner::findAssets() const {
+    if (m_options.assets) return m_options.assets;
+    InstallLayout layout = InstallLayout::ofThisProgram();
+    if (auto found = layout.assets()) return found;
+    std::cerr << "pizza-chef: no art library found; looked in";
+    for (const auto& dir : layout.assetCandidates())
+        std::cerr << " " << dir;
+    std::cerr << " (use --assets DIR)\n";
+    return std::nullopt;
+}
+
 bool Runner::showRoot(rt::Runtime& runtime) {
-    std::filesystem::path assets = m_options.assets ? *m_options.assets : std::filesystem::path(PIZZA_ASSETS_DIR);
+    std::optional<std::filesystem::path> found = findAssets();
+    if (!found) return false;
+    const std::filesystem::path& assets = *found;
     try {
         m_library = rt::Library::load(assets);
     } catch (const std::exception& e) {
@@ -171,9 +184,17 @@ int Runner::runWindow() {
     options.clock = std::make_unique<rt::RealClock>();
     rt::Runtime runtime(std::move(options));
     configure(runtime);
+    // The window opens where it was when the game last ended; its placement is kept in the app storage.
+    WindowPlacementFile placementFile = WindowPlacementFile::in(runtime.singleton<rt::Directories>().appStorage());
+    rt::SdlWindow::Options windowOptions;
+    windowOptions.title = kTitle;
+    windowOptions.appName = kAppName;
+    windowOptions.placement = placementFile.load();
+    windowOptions.fullScreen = m_options.fullScreen;
+    if (auto icon = InstallLayout::ofThisProgram().windowIcon()) windowOptions.iconFile = icon->string();
     std::unique_ptr<rt::SdlWindow> window;
     try {
-        window = std::make_unique<rt::SdlWindow>(rt::SdlWindow::Options{});
+        window = std::make_unique<rt::SdlWindow>(windowOptions);
     } catch (const std::exception& e) {
         std::cerr << "pizza-chef: " << e.what() << " (use --headless --frames N to run without a display)\n";
         return 1;
@@ -190,6 +211,8 @@ int Runner::runWindow() {
     rt::SdlInput input(runtime, *window);
     auto bot = startAutoplay(runtime, renderer);
     rt::SdlLoop(runtime, window.get(), &input).run(m_options.frames.value_or(0));
+    if (!placementFile.save(window->placement()))
+        std::cerr << "pizza-chef: cannot keep the window's placement in " << placementFile.file() << "\n";
     bool written = writeScreenshot(runtime, renderer);
     runtime.setRenderHook(nullptr);
     return exitCode(runtime, written);
