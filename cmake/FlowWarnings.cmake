@@ -1,9 +1,10 @@
 # GCC 12's flow-based warnings (-Wmaybe-uninitialized, -Warray-bounds, -Wrestrict, -Wstringop-overflow) misfire
-# inside the standard library's own templates at -O2: on rt::Value's std::variant holding a std::map, on std::string's
-# appends and on std::vector's inserts. They stay on for the whole build; only in the translation units listed here, the ones that
-# trip them under warnings-as-errors (found with a RelWithDebInfo build of every target), the standard headers are
-# read first inside a region where they are off (cmake/QuietStandardHeaders.h), so each unit's own code is still
-# checked. A unit that starts to trip them shows up as a -Werror failure naming a standard header; add it here.
+# inside the standard library's own templates at -O2: on rt::Value's std::variant holding a std::map, on
+# std::string's appends and on std::vector's inserts. They stay on for the whole build. Only in the translation
+# units listed here, the ones that trip them under warnings-as-errors (found with a RelWithDebInfo build of every
+# target), the standard headers are read first inside a region where they are off (cmake/QuietStandardHeaders.h),
+# so each unit's own code is still checked. A unit that starts to trip them shows up as a -Werror failure naming a
+# standard header; add it here.
 
 set(PIZZA_QUIET_STD_UNITS
   # rt::Value's std::map inside its std::variant (stl_tree.h: -Warray-bounds, -Wmaybe-uninitialized), std::string's

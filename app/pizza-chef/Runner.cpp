@@ -1,6 +1,7 @@
 #include "Runner.h"
 
 #include "InstallLayout.h"
+#include "SingleInstance.h"
 #include "WindowPlacementFile.h"
 
 #include "GameSetup.h"
@@ -26,8 +27,11 @@
 #include "runtime/sdl/SdlLoop.h"
 #include "runtime/sdl/SdlWindow.h"
 #include "runtime/sound/SoundMixer.h"
+#include "runtime/events/TimerEvent.h"
+#include "runtime/time/Timer.h"
 
 #include <chrono>
+#include <functional>
 #include <iostream>
 
 namespace pizza {
@@ -179,22 +183,33 @@ int Runner::runRealtime() {
     return exitCode(runtime, writeScreenshot(runtime, renderer));
 }
 
+rt::SdlWindow::Options Runner::windowOptions(const WindowPlacementFile& placementFile) const {
+    rt::SdlWindow::Options options;
+    options.title = kTitle;
+    options.appName = kAppName;
+    options.placement = placementFile.load();
+    options.fullScreen = m_options.fullScreen;
+    if (auto icon = InstallLayout::ofThisProgram().windowIcon()) options.iconFile = icon->string();
+    return options;
+}
+
 int Runner::runWindow() {
     rt::Runtime::Options options;
     options.clock = std::make_unique<rt::RealClock>();
     rt::Runtime runtime(std::move(options));
     configure(runtime);
+    const std::filesystem::path& storage = runtime.singleton<rt::Directories>().appStorage();
+    // One window per player's game: a second start on the same storage shows the first one's window and ends.
+    SingleInstance instance(std::string(kAppName) + "-" + std::to_string(std::hash<std::string>{}(storage.string())));
+    if (!instance.first() && instance.askFirstToShow()) {
+        std::cerr << "pizza-chef: already running on " << storage << "; showing that window\n";
+        return 0;
+    }
     // The window opens where it was when the game last ended; its placement is kept in the app storage.
-    WindowPlacementFile placementFile = WindowPlacementFile::in(runtime.singleton<rt::Directories>().appStorage());
-    rt::SdlWindow::Options windowOptions;
-    windowOptions.title = kTitle;
-    windowOptions.appName = kAppName;
-    windowOptions.placement = placementFile.load();
-    windowOptions.fullScreen = m_options.fullScreen;
-    if (auto icon = InstallLayout::ofThisProgram().windowIcon()) windowOptions.iconFile = icon->string();
+    WindowPlacementFile placementFile = WindowPlacementFile::in(storage);
     std::unique_ptr<rt::SdlWindow> window;
     try {
-        window = std::make_unique<rt::SdlWindow>(windowOptions);
+        window = std::make_unique<rt::SdlWindow>(windowOptions(placementFile));
     } catch (const std::exception& e) {
         std::cerr << "pizza-chef: " << e.what() << " (use --headless --frames N to run without a display)\n";
         return 1;
@@ -210,7 +225,14 @@ int Runner::runWindow() {
     });
     rt::SdlInput input(runtime, *window);
     auto bot = startAutoplay(runtime, renderer);
+    // Looks for later starts a few times a second; the loop wakes at the stage's frame rate anyway.
+    auto lookForLaterStarts = rt::make<rt::Timer>(250);
+    lookForLaterStarts->addEventListener(rt::TimerEvent::TIMER, rt::Listener([&](rt::Event&) {
+        if (instance.takeRequest()) window->raise();
+    }));
+    lookForLaterStarts->start();
     rt::SdlLoop(runtime, window.get(), &input).run(m_options.frames.value_or(0));
+    lookForLaterStarts->stop();
     if (!placementFile.save(window->placement()))
         std::cerr << "pizza-chef: cannot keep the window's placement in " << placementFile.file() << "\n";
     bool written = writeScreenshot(runtime, renderer);

@@ -2,6 +2,8 @@
 
 #include "RunnerOptions.h"
 
+#include "runtime/sdl/SdlWindow.h"
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -17,6 +19,8 @@ class AutoPlayer;
 }
 
 namespace pizza {
+
+class WindowPlacementFile;
 
 // Starts the game as the options ask: loads the art library, puts its root symbol on the stage and runs the stage
 // in a window, headless on a virtual clock, or headless on the real clock; writes the last frame when asked.
@@ -49,6 +53,8 @@ private:
     int runWindow();
     int runHeadless();
     int runRealtime();
+    // The window's title, name, icon, full-screen start and last placement.
+    rt::SdlWindow::Options windowOptions(const WindowPlacementFile& placementFile) const;
     // The art library's folder; none (with a message listing where it looked) when there is none.
     std::optional<std::filesystem::path> findAssets() const;
     // Puts the desktop stand-ins of the device's native extensions in place (ads, device capabilities, rating,

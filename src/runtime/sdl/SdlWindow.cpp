@@ -103,6 +103,11 @@ void SdlWindow::setIcon(const std::string& file) {
     SDL_FreeSurface(icon);
 }
 
+void SdlWindow::raise() {
+    if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(m_window);
+    SDL_RaiseWindow(m_window);
+}
+
 void SdlWindow::toggleFullScreen() {
     if (!m_fullScreen) m_windowed = placement();
     // The desktop's resolution, not a mode change: the stage is stretched to the screen as to any window size.

@@ -72,6 +72,8 @@ public:
     // Shows the arrow, the hand or no pointer at all; calls the system only when the look changes.
     void setCursor(Cursor cursor);
 
+    // Brings the window to the front and gives it the focus (from a minimised state too).
+    void raise();
     // Switches between full screen and the window at its last placement.
     void toggleFullScreen();
     bool fullScreen() const { return m_fullScreen; }
