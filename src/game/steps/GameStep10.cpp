@@ -9,6 +9,7 @@
 #include "webgame/utils/FrameUtils.h"
 
 #include "runtime/core/Value.h"
+#include "runtime/core/WhileAlive.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/events/MouseEvent.h"
 
@@ -41,8 +42,8 @@ void GameStep10::startRubbing() {
     bowl.setMouseChildren(false);
     m_rubHelp = rt::make<MouseOverHelp>();
     m_rubHelp->setFireTotal(bowl.totalFrames());
-    m_rubHelp->setBindChangeFun(StepScene::whileAlive(*this, &GameStep10::onRubStroke));
-    m_rubHelp->setCompleteFun(StepScene::whileAlive(*this, &GameStep10::onRubDone));
+    m_rubHelp->setBindChangeFun(rt::whileAlive(*this, &GameStep10::onRubStroke));
+    m_rubHelp->setCompleteFun(rt::whileAlive(*this, &GameStep10::onRubDone));
     m_rubHelp->setData(*m_stepMC);
 }
 

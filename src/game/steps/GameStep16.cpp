@@ -7,6 +7,7 @@
 #include "webgame/DataVo.h"
 #include "webgame/utils/ArtChild.h"
 
+#include "runtime/core/WhileAlive.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/events/MouseEvent.h"
 
@@ -29,7 +30,7 @@ void GameStep16::play(std::shared_ptr<rt::MovieClip> mainClip) {
     m_bowl->gotoAndStop(DataVo::taste());
     auto good = sharedChild<rt::MovieClip>(*m_stepMC, "a");
     m_step16Help = rt::make<Step16Help>();
-    m_step16Help->setData(m_bowl, good, StepScene::whileAlive(*this, &GameStep16::onRubbed));
+    m_step16Help->setData(m_bowl, good, rt::whileAlive(*this, &GameStep16::onRubbed));
     m_btnNext = sharedChild<rt::InteractiveObject>(*mainClip, "btnNext");
     m_btnNext->addEventListener(rt::MouseEvent::CLICK, rt::Listener::of(this, &GameStep16::onNextClick));
     if (auto* clip = dynamic_cast<rt::MovieClip*>(m_btnNext.get())) {

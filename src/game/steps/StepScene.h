@@ -2,7 +2,7 @@
 
 #include "webgame/handler/HandlerAction.h"
 
-#include "runtime/core/Object.h"
+#include "runtime/core/WhileAlive.h"
 #include "runtime/geom/Rectangle.h"
 
 #include <functional>
@@ -39,23 +39,10 @@ public:
     // Asks for the good-job panel (SHOW_MENU with 1), whose next button moves on to the next step.
     static void showGoodJob();
 
-    // A function that runs fn on the owner while the owner exists, and does nothing afterwards.
-    template <class T>
-    static std::function<void()> whileAlive(T& owner, std::function<void(T&)> fn) {
-        std::weak_ptr<rt::Object> weak = owner.weak_from_this();
-        return [weak, fn = std::move(fn)] {
-            if (auto alive = std::dynamic_pointer_cast<T>(weak.lock())) fn(*alive);
-        };
-    }
-    // The same for a member function without arguments.
-    template <class T>
-    static std::function<void()> whileAlive(T& owner, void (T::*fn)()) {
-        return whileAlive<T>(owner, std::function<void(T&)>([fn](T& self) { (self.*fn)(); }));
-    }
     // A frame-hook action that runs the member function while the owner exists.
     template <class T>
     static std::shared_ptr<IHandlerAction> action(T& owner, void (T::*fn)()) {
-        return HandlerAction::make(whileAlive(owner, fn));
+        return HandlerAction::make(rt::whileAlive(owner, fn));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "steps/StepScene.h"
 #include "webgame/utils/ArtChild.h"
 
+#include "runtime/core/WhileAlive.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/events/MouseEvent.h"
 
@@ -45,8 +46,8 @@ void Step16Help::onGoodClick(rt::Event& event) {
     if (auto* shadow = parent ? parent->getChildByName(m_good->name() + "_shadow") : nullptr) shadow->setVisible(false);
     m_help = rt::make<MouseOverHelp>();
     m_help->setFireTotal(m_good->totalFrames());
-    m_help->setBindChangeFun(StepScene::whileAlive(*this, &Step16Help::onStroke));
-    m_help->setCompleteFun(StepScene::whileAlive(*this, &Step16Help::onRubDone));
+    m_help->setBindChangeFun(rt::whileAlive(*this, &Step16Help::onStroke));
+    m_help->setCompleteFun(rt::whileAlive(*this, &Step16Help::onRubDone));
     m_help->setDataByMC(*m_bowl, *m_movieMC, *m_good);
 }
 
