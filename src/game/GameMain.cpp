@@ -240,7 +240,7 @@ void GameMain::gameLoadGate() {
 
 void GameMain::gameStart() {
     stop();
-    m_main = std::dynamic_pointer_cast<rt::MovieClip>(artChild<rt::MovieClip>(*this, "main").self());
+    m_main = artChild<rt::MovieClip>(*this, "main").self<rt::MovieClip>();
     m_currentStep -= 1;
     nextGame(nullptr);
     setUpSlider();

@@ -94,7 +94,7 @@ void GameStep10::onCakeClick(rt::Event& event) {
     cake.gotoAndStop(DataVo::taste() + 1);
     auto* animation = dynamic_cast<rt::MovieClip*>(cake.numChildren() > 0 ? cake.getChildAt(0) : nullptr);
     if (!animation) throw std::runtime_error("art: cakeMC frame " + std::to_string(DataVo::taste() + 1) + " has no animation");
-    m_cakeAnimation = std::static_pointer_cast<rt::MovieClip>(animation->self());
+    m_cakeAnimation = animation->self<rt::MovieClip>();
     animation->gotoAndPlay(1);
     FrameUtils::frameHandler(*animation, animation->totalFrames() - 1,
                              StepScene::action(*this, &GameStep10::onCakeAnimationEnd));

@@ -15,7 +15,7 @@ void GameStep13::play(std::shared_ptr<rt::MovieClip> mainClip) {
     m_help = rt::make<FindThingsHelp>();
     StepScene::setDoors(*m_help);
     auto& list = artChild<rt::MovieClip>(*stepMC, "showContainer");
-    m_help->setFetchData(mainClip, stepMC, std::static_pointer_cast<rt::MovieClip>(list.self()));
+    m_help->setFetchData(mainClip, stepMC, list.self<rt::MovieClip>());
     m_help->start();
     StepScene::shutDoors(*mainClip);
 }

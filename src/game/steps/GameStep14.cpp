@@ -14,7 +14,7 @@ void GameStep14::play(std::shared_ptr<rt::MovieClip> mainClip) {
     stepMC->gotoAndStop(DataVo::petNo());
     auto& boards = artChild<rt::MovieClip>(*stepMC, "innerMC");
     m_help = rt::make<Step14Help>();
-    m_help->setData(std::static_pointer_cast<rt::MovieClip>(boards.self()), &StepScene::showGoodJob);
+    m_help->setData(boards.self<rt::MovieClip>(), &StepScene::showGoodJob);
     StepScene::shutDoors(*mainClip);
 }
 

@@ -30,7 +30,7 @@ namespace game {
 namespace {
 template <class T>
 std::shared_ptr<T> sharedChild(const rt::DisplayObjectContainer& container, const std::string& name) {
-    return std::dynamic_pointer_cast<T>(artChild<T>(container, name).self());
+    return artChild<T>(container, name).template self<T>();
 }
 
 rt::DisplayObject& asDisplay(IChildProgressBar& bar) { return dynamic_cast<rt::DisplayObject&>(bar); }

@@ -10,7 +10,7 @@
 namespace game {
 
 std::shared_ptr<rt::MovieClip> StepScene::stepClip(rt::MovieClip& main) {
-    return std::static_pointer_cast<rt::MovieClip>(artChild<rt::MovieClip>(main, "stepMC").self());
+    return artChild<rt::MovieClip>(main, "stepMC").self<rt::MovieClip>();
 }
 
 void StepScene::shutDoors(rt::MovieClip& main) {

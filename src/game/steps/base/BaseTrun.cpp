@@ -18,8 +18,8 @@ namespace game {
 void BaseTrun::play(std::shared_ptr<rt::MovieClip> mainClip) {
     m_main = std::move(mainClip);
     auto& stepMC = artChild<rt::DisplayObjectContainer>(*m_main, "stepMC");
-    m_stepMC = std::static_pointer_cast<rt::DisplayObjectContainer>(stepMC.self());
-    m_movieMC = std::static_pointer_cast<rt::MovieClip>(artChild<rt::MovieClip>(stepMC, "movieMC").self());
+    m_stepMC = stepMC.self<rt::DisplayObjectContainer>();
+    m_movieMC = artChild<rt::MovieClip>(stepMC, "movieMC").self<rt::MovieClip>();
     auto pause = HandlerAction::make(rt::whileAlive(*this, &BaseTrun::runMid));
     if (FrameUtils::hasFrameLabel(*m_movieMC, "step"))
         FrameUtils::frameHandler(*m_movieMC, "step", pause);

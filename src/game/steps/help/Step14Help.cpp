@@ -42,7 +42,7 @@ void Step14Help::slideIn(rt::MovieClip& board) {
     const double restX = std::trunc(board.x());
     board.setX(restX - SLIDE_DISTANCE);
     if (rt::DisplayObject* knif = knife(board)) knif->setVisible(false);
-    auto shared = std::static_pointer_cast<rt::MovieClip>(board.self());
+    auto shared = board.self<rt::MovieClip>();
     rt::Tween::to(shared, SLIDE_SECONDS, {{"x", restX}}, rt::Easing::backOut,
                   rt::whileAlive(*this, [shared](Step14Help& self) { self.startCutting(shared); }));
 }

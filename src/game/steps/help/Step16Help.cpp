@@ -18,7 +18,7 @@ void Step16Help::setData(std::shared_ptr<rt::MovieClip> bowl, std::shared_ptr<rt
     m_good = std::move(good);
     m_callback = std::move(callback);
     auto& movieMC = artChild<rt::MovieClip>(*m_bowl, "movieMC");
-    m_movieMC = std::static_pointer_cast<rt::MovieClip>(movieMC.self());
+    m_movieMC = movieMC.self<rt::MovieClip>();
     animation().gotoAndStop(1);
     m_good->gotoAndStop(1);
     m_good->setMouseChildren(false);

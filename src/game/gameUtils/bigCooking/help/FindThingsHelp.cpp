@@ -119,7 +119,7 @@ void FindThingsHelp::closePreviousDoor() {
 }
 
 void FindThingsHelp::openDoor(rt::MovieClip& door) {
-    auto shared = std::static_pointer_cast<rt::MovieClip>(door.self());
+    auto shared = door.self<rt::MovieClip>();
     m_preDoorMC = shared;
     door.gotoAndPlay(1);
     std::weak_ptr<rt::MovieClip> weakDoor = shared;
@@ -194,7 +194,7 @@ void FindThingsHelp::revealDeskItem(rt::MovieClip& item) {
     auto done = rt::whileAlive(*this, [](FindThingsHelp& self) { self.deskItemShown(); });
     int frames = item.totalFrames();
     if (frames > ANIMATED_ITEM_FRAMES) {
-        std::weak_ptr<rt::MovieClip> weakItem = std::static_pointer_cast<rt::MovieClip>(item.self());
+        std::weak_ptr<rt::MovieClip> weakItem = item.self<rt::MovieClip>();
         item.setFrameScript(frames - 1, [weakItem, done] {
             if (auto shown = weakItem.lock()) shown->stop();
             done();
