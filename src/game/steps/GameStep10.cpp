@@ -23,14 +23,14 @@ std::string choiceName(int k) { return "a" + std::to_string(k); }
 } // namespace
 
 void GameStep10::play(std::shared_ptr<rt::MovieClip> mainClip) {
-    m_stepMC = StepScene::stepClip(*mainClip);
+    m_stepMC = stepScene::stepClip(*mainClip);
     m_stepMC->gotoAndStop(1);
     rt::make<FetchGoodIndexHelp>()->setData(*m_stepMC, "step1", "a", "bowl");
     rt::make<FetchGoodIndexHelp>()->setData(*m_stepMC, "step2", "b", "bowl");
-    FrameUtils::frameHandler(*m_stepMC, "step3", StepScene::action(*this, &GameStep10::startRubbing));
-    FrameUtils::frameHandler(*m_stepMC, "step4", StepScene::action(*this, &GameStep10::startChoice));
-    FrameUtils::frameHandler(*m_stepMC, m_stepMC->totalFrames() - 1, StepScene::action(*this, &GameStep10::onLastFrame));
-    StepScene::shutDoors(*mainClip);
+    FrameUtils::frameHandler(*m_stepMC, "step3", stepScene::action(*this, &GameStep10::startRubbing));
+    FrameUtils::frameHandler(*m_stepMC, "step4", stepScene::action(*this, &GameStep10::startChoice));
+    FrameUtils::frameHandler(*m_stepMC, m_stepMC->totalFrames() - 1, stepScene::action(*this, &GameStep10::onLastFrame));
+    stepScene::shutDoors(*mainClip);
 }
 
 // The bowl's frames show the rubbing's progress; it rests on its last frame for the final stroke, so the rubbing
@@ -97,7 +97,7 @@ void GameStep10::onCakeClick(rt::Event& event) {
     m_cakeAnimation = animation->self<rt::MovieClip>();
     animation->gotoAndPlay(1);
     FrameUtils::frameHandler(*animation, animation->totalFrames() - 1,
-                             StepScene::action(*this, &GameStep10::onCakeAnimationEnd));
+                             stepScene::action(*this, &GameStep10::onCakeAnimationEnd));
 }
 
 void GameStep10::onCakeAnimationEnd() {
@@ -107,7 +107,7 @@ void GameStep10::onCakeAnimationEnd() {
 
 void GameStep10::onLastFrame() {
     m_stepMC->stop();
-    StepScene::showGoodJob();
+    stepScene::showGoodJob();
 }
 
 void GameStep10::dispose() {

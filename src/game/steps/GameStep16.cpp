@@ -23,7 +23,7 @@ std::shared_ptr<T> sharedChild(const rt::DisplayObjectContainer& container, cons
 } // namespace
 
 void GameStep16::play(std::shared_ptr<rt::MovieClip> mainClip) {
-    m_stepMC = StepScene::stepClip(*mainClip);
+    m_stepMC = stepScene::stepClip(*mainClip);
     m_itemsMC = sharedChild<rt::MovieClip>(*m_stepMC, "itemsMC");
     m_itemsMC->gotoAndStop(DataVo::petNo());
     m_bowl = sharedChild<rt::MovieClip>(*m_stepMC, "bowl");
@@ -38,7 +38,7 @@ void GameStep16::play(std::shared_ptr<rt::MovieClip> mainClip) {
         clip->setMouseChildren(false);
     }
     m_btnNext->setVisible(false);
-    StepScene::shutDoors(*mainClip);
+    stepScene::shutDoors(*mainClip);
 }
 
 void GameStep16::onRubbed() {
@@ -66,7 +66,7 @@ void GameStep16::armGroups() {
 
 void GameStep16::onNextClick(rt::Event& event) {
     dispose();
-    StepScene::showGoodJob();
+    stepScene::showGoodJob();
 }
 
 void GameStep16::dispose() {

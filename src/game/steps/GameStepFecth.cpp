@@ -10,7 +10,7 @@ namespace game {
 
 void GameStepFecth::play(std::shared_ptr<rt::MovieClip> mainClip) {
     m_help = rt::make<FindThingsHelp>();
-    StepScene::setDoors(*m_help);
+    stepScene::setDoors(*m_help);
     m_help->setDeskContainerEnabeld(false);
     auto& desk = artChild<rt::DisplayObjectContainer>(*mainClip, "deskContainer");
     auto& list = artChild<rt::MovieClip>(*mainClip, "showContainer");
