@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <csignal>
@@ -141,17 +143,28 @@ TEST_F(LocalStoreTest, FailedFlushOnAFullDiskKeepsTheOldFileAndTheData) {
     EXPECT_NE(contentOf(storeFile("save")).find("sss"), std::string::npos);
 }
 
-TEST_F(LocalStoreTest, FailedFlushIntoAReadOnlyFolderKeepsTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "running as root: folder permissions do not stop root's writes";
+TEST_F(LocalStoreTest, FailedFlushThatCannotCreateItsFileKeepsTheOldFile) {
     auto run = openRun();
     auto store = LocalStore::getLocal("save");
     store->data()["level"] = 1;
     ASSERT_TRUE(store->flush());
     const std::string old = contentOf(storeFile("save"));
-    fs::permissions(storeFile("save").parent_path(), fs::perms(0500));
     store->data()["level"] = 2;
-    EXPECT_FALSE(store->flush());
-    fs::permissions(storeFile("save").parent_path(), fs::perms::owner_all);
+
+    // No file descriptor left stands in for a folder the store may not write into (folder permissions do not stop
+    // root, which CI runs as; the descriptor limit binds root too): the new file cannot even be created.
+    int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit previous{};
+    ::getrlimit(RLIMIT_NOFILE, &previous);
+    rlimit none = previous;
+    none.rlim_cur = rlim_t(lowestFree);
+    ::setrlimit(RLIMIT_NOFILE, &none);
+    bool flushed = store->flush();
+    ::setrlimit(RLIMIT_NOFILE, &previous);
+
+    EXPECT_FALSE(flushed);
     EXPECT_EQ(contentOf(storeFile("save")), old);
     EXPECT_EQ(store->data().at("level"), Value(2));
 }
