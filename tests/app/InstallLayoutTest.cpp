@@ -1,6 +1,6 @@
 #include "InstallLayout.h"
 
-#include "runtime/io/IoFixtures.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ void touch(const fs::path& file) {
 // A prefix laid out as the install rules lay it out (PREFIX/bin, PREFIX/share/...), and a source tree and a build
 // tree beside it.
 struct InstallLayoutTest : ::testing::Test {
-    iotest::TempFolder tmp;
+    rt::test::TempFolder tmp;
     fs::path prefix = tmp.path / "opt/games", source = tmp.path / "src/assets",
              buildIcon = tmp.path / "build/icons/64x64/pizza-chef.png";
     InstallLayout installed{prefix / "bin", source, buildIcon};

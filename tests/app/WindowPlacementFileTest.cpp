@@ -1,6 +1,6 @@
 #include "WindowPlacementFile.h"
 
-#include "runtime/io/IoFixtures.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ using Placement = rt::SdlWindow::Placement;
 namespace {
 
 TEST(WindowPlacementFile, KeepsThePlacementBetweenRuns) {
-    iotest::TempFolder tmp;
+    rt::test::TempFolder tmp;
     WindowPlacementFile file = WindowPlacementFile::in(tmp.path / "app");
     EXPECT_EQ(file.load(), std::nullopt); // the first run: nothing kept yet
     ASSERT_TRUE(file.save({-40, 120, 800, 530}));
@@ -23,7 +23,7 @@ TEST(WindowPlacementFile, KeepsThePlacementBetweenRuns) {
 }
 
 TEST(WindowPlacementFile, MalformedFilesAreIgnored) {
-    iotest::TempFolder tmp;
+    rt::test::TempFolder tmp;
     WindowPlacementFile file(tmp.path / "window-placement");
     const std::vector<std::string> malformed = {
         "",         "10 20 800",        "10 20 800 600 5", "a b c d",        "10 20 0 600",
@@ -37,7 +37,7 @@ TEST(WindowPlacementFile, MalformedFilesAreIgnored) {
 }
 
 TEST(WindowPlacementFile, AnUnwritableFolderIsReported) {
-    iotest::TempFolder tmp;
+    rt::test::TempFolder tmp;
     std::ofstream(tmp.path / "file") << "not a folder";
     EXPECT_FALSE(WindowPlacementFile::in(tmp.path / "file").save({0, 0, 100, 100}));
 }

@@ -67,4 +67,11 @@ char32_t upper(char32_t codePoint) {
     return static_cast<char32_t>(g_unichar_toupper(static_cast<gunichar>(codePoint)));
 }
 
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
 } // namespace rt::utf8
