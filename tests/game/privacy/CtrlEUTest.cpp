@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace game;
 using game::test::ClipEf;
 using game::test::CountingEf;
@@ -271,4 +273,37 @@ TEST_F(CtrlEUTest, TheNextRunStartsFromTheStoredDescriptionAndTable) {
         EXPECT_TRUE(fresh->getVal("int_age").isNone());
         EXPECT_EQ(CtrlEU::INS(), fresh);
     }
+}
+
+// Saves are gathered: the many saves of one update are one write after it, the popups' leaving writes at once, and
+// a description already stored as it is is not written again (each write replaces the file, so its identity tells).
+TEST_F(CtrlEUTest, SavesOfOneUpdateAreOneWriteAndAnUnchangedDescriptionIsNotRewritten) {
+    const auto file = rt::LocalStore::getLocal("quilEU")->file();
+    std::string saves;
+    for (int i = 0; i < 7000; ++i) saves += " save=;";
+    const std::string description = "onStart:' int_iba=0;" + saves + "' popup_group: { p: { ctrl_a: {} } }";
+    ctrl->parse(description);
+    EXPECT_TRUE(storedTable().getVal("int_iba").isNone()) << "not written inside the update";
+    runtime.advanceTime(1);
+    EXPECT_EQ(storedTable().getVal("int_iba").toText(), "0");
+    auto written = [&] {
+        struct stat info {};
+        return ::stat(file.c_str(), &info) == 0 ? static_cast<long long>(info.st_ino) : -1LL;
+    };
+    const long long before = written();
+    runtime.advanceTime(100);
+    EXPECT_EQ(written(), before) << "nothing left to write";
+
+    // The same description again, as the next start's request would bring it: no write.
+    auto again = CtrlEU::make(std::make_shared<TestElementFactory>());
+    again->parse("popup_group: { p: { ctrl_a: {} } }");
+    const long long afterOther = written();
+    EXPECT_NE(afterOther, before) << "a new description is stored";
+    again->parse("popup_group: { p: { ctrl_a: {} } }");
+    EXPECT_EQ(written(), afterOther);
+
+    // Leaving writes before the game goes on.
+    again->setVal("int_agree", rt::Value(1));
+    again->gotoPopup("game");
+    EXPECT_EQ(storedTable().getVal("int_agree").toText(), "1");
 }

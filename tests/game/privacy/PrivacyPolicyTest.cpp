@@ -384,6 +384,7 @@ TEST_F(PrivacyPolicyTest, ConsentStoredAsZeroIsAskedAgainButShowsNoPopup) {
         auto earlier = CtrlEU::make(std::make_shared<TestElementFactory>());
         earlier->setVal("int_agree", rt::Value(0));
         earlier->save();
+        earlier->writeTable();
     }
     startRun();
     init();
@@ -392,6 +393,55 @@ TEST_F(PrivacyPolicyTest, ConsentStoredAsZeroIsAskedAgainButShowsNoPopup) {
     EXPECT_EQ(policy().ctrl()->popupGroup().size(), 1u);
     EXPECT_FALSE(policy().ctrl()->hasElement("ctrl_a"));
     EXPECT_EQ(policy().ctrl()->cover()->parent(), nullptr);
+}
+
+// An 8-year-old's refusal stored in an earlier start survives any start whose description does not come: the
+// fallback's defaults do not replace it and nothing hands back to the game a second time.
+TEST_F(PrivacyPolicyTest, ASettledAnswerIsNeverReplacedByTheFallback) {
+    struct Case {
+        const char* name;
+        int status;
+        std::string description;
+        bool hold;
+    };
+    const Case cases[] = {
+        {"ServerError", 500, "onStart:' goto=game;'", false},
+        {"TooLarge", 200, "onStart:' goto=game;' " + std::string(PrivacyPolicy::kMaxDescriptionBytes, ' '), false},
+        {"Silent", 200, "onStart:' goto=game;'", true},
+        {"Garbage", 200, "<html><body>Please log in</body></html>", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        root.reset();
+        runtime.reset();
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directories(folder.path);
+        startRun();
+        {
+            auto earlier = CtrlEU::make(std::make_shared<TestElementFactory>());
+            for (auto [key, value] : {std::pair{"int_agree", 0}, {"int_iba", 0}, {"int_age", 8}, {"int_coppa", 1}})
+                earlier->setVal(key, rt::Value(value));
+            earlier->save();
+        earlier->writeTable();
+        }
+        server.descriptionStatus = c.status;
+        server.description = c.description;
+        if (c.hold) server.holdDescription();
+        startRun();
+        init();
+        runtime->advanceFrames(PrivacyPolicy::POPUP_REQUST_DELAY + 10);
+        ASSERT_TRUE(runUntil([&] { return !policy().descriptionPending(); }));
+        server.release();
+        EXPECT_FALSE(runtime->log().contains("[PrivacyPolicy] loadDefaultGlobVar()"));
+        EXPECT_EQ(policy().getGlobalValue("int_agree").toText(), "0");
+        EXPECT_EQ(policy().getGlobalValue("int_iba").toText(), "0");
+        EXPECT_EQ(policy().getGlobalValue("int_age").toText(), "8");
+        EXPECT_EQ(policy().getGlobalValue("int_coppa").toText(), "1");
+        EXPECT_EQ(closed, 0) << "no second hand-back with other values";
+        startRun(); // the values stored on leaving this start are the same
+        init();
+        EXPECT_EQ(policy().getGlobalValue("int_iba").toText(), "0");
+    }
 }
 
 TEST_F(PrivacyPolicyTest, BeforeInitValuesReadNullAndReportsDoNothing) {
