@@ -44,7 +44,7 @@ const std::string& SamplePopups::description() {
       pic_shade: { defPic:'BmpBgDark', alpha:'0.6', x:'-512', y:'-384', width:'1024', height:'768' }
       vec_bg: { defPic:'VecBgHoney', x:'-440', y:'-305', width:'880', height:'610' }
       txt_title: { text:'Ask a grown-up', textSize:'46', align:'center', color:'0x6B3E12', x:'-340', y:'-285', width:'680', height:'64' }
-      txt_hint: { text:'Grown-ups: solve the sum to look at the ad settings.', textSize:'26', align:'center', color:'0x6B3E12', x:'-380', y:'-230', width:'760', height:'40' }
+      txt_hint: { text:'Grown-ups: solve the sum to look at the ad settings.', textSize:'26', align:'center', color:'0x6B3E12', x:'-380', y:'-213', width:'760', height:'38' }
       prtask_gate: { version:'1', x:'-260', y:'-170' }
       btn_close: { text:'Back to the game', textSize:'28', x:'-110', y:'185', onPress:' if (int_agree == null) [int_iba=0; int_agree=1; btnMainConsent=1;]; goto=game;' }
       ctrl_gate: { onEf:' if (prtask_gate.state == 1) [int_parental_check=1; goto=popup_consent;]; if (prtask_gate.state == 3) [int_parental_check=0; int_iba=0; int_agree=1; int_callback=1; btnMainConsent=1; goto=game;];' }

@@ -17,6 +17,7 @@
 #include "runtime/io/LocalStore.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -178,6 +179,7 @@ void CtrlEU::showPopup(const std::string& name) {
     if (!m_parsed) return;
     if (auto* holder = parent()) holder->setChildIndex(this, holder->numChildren() - 1);
     addChild(m_cover);
+    fitCover();
     addChild(m_curPopUp);
     startTicking();
     clearPopup();
@@ -212,6 +214,23 @@ bool CtrlEU::buildElement(const std::string& name, const std::string& body, uint
         if (m_popupGeneration != generation) return false;
     }
     return true;
+}
+
+// The cover's art is drawn for the stage around the runtime's centre; the runtime is scaled and placed, so the art
+// is stretched and moved to lie exactly over the whole stage, whatever the scale: nothing beside a popup stays
+// pressable or undimmed.
+void CtrlEU::fitCover() {
+    rt::Stage* stage = this->stage();
+    if (!stage) return;
+    const rt::Point topLeft = globalToLocal({0, 0});
+    const rt::Point bottomRight = globalToLocal({double(stage->stageWidth()), double(stage->stageHeight())});
+    const rt::Rectangle drawn = m_cover->getBounds(this);
+    if (drawn.isEmpty() || !std::isfinite(drawn.width) || !std::isfinite(drawn.height)) return;
+    m_cover->setScaleX(m_cover->scaleX() * (bottomRight.x - topLeft.x) / drawn.width);
+    m_cover->setScaleY(m_cover->scaleY() * (bottomRight.y - topLeft.y) / drawn.height);
+    const rt::Rectangle scaled = m_cover->getBounds(this);
+    m_cover->setX(m_cover->x() + topLeft.x - scaled.x);
+    m_cover->setY(m_cover->y() + topLeft.y - scaled.y);
 }
 
 void CtrlEU::clearPopup() {

@@ -117,6 +117,7 @@ private:
     void applyHead(std::string_view head, std::string_view group);
     void stretch();
     void showPopup(const std::string& name);
+    void fitCover();
     // Builds one element of the popup of that generation; false when the popup's building must stop.
     bool buildElement(const std::string& name, const std::string& body, uint64_t generation);
     void clearPopup();

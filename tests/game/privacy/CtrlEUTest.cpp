@@ -6,6 +6,7 @@
 #include "privacy/PrivacyPolicy.h"
 #include "privacy/QuilPopup.h"
 
+#include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/io/LocalStore.h"
@@ -306,4 +307,34 @@ TEST_F(CtrlEUTest, SavesOfOneUpdateAreOneWriteAndAnUnchangedDescriptionIsNotRewr
     again->setVal("int_agree", rt::Value(1));
     again->gotoPopup("game");
     EXPECT_EQ(storedTable().getVal("int_agree").toText(), "1");
+}
+
+// The runtime is scaled down and centred on the stage as the controller places it: the cover still lies over the
+// whole stage, so nothing beside a popup (the settings button in its corner) stays undimmed or takes a press.
+TEST_F(CtrlEUTest, TheCoverLiesOverTheWholeStage) {
+    int shieldPresses = 0;
+    auto shield = rt::make<rt::Sprite>();
+    shield->graphics().beginFill(0x00FF00);
+    shield->graphics().drawRect(0, 0, 80, 80);
+    shield->graphics().endFill();
+    shield->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++shieldPresses; });
+    root->addChildAt(shield, 0);
+    const double scale = 680 / 768.0;
+    ctrl->setScaleX(scale);
+    ctrl->setScaleY(scale);
+    ctrl->setX(512);
+    ctrl->setY(340);
+    // The cover's art: a dim rectangle drawn around the runtime's centre.
+    ctrl->cover()->graphics().beginFill(0x2A1810, 0.72);
+    ctrl->cover()->graphics().drawRect(-512, -340, 2048, 1360);
+    ctrl->cover()->graphics().endFill();
+
+    ctrl->parse("popup_group: { p: { ctrl_a: {} } }");
+    const rt::Rectangle covered = ctrl->cover()->getBounds(&runtime.stage());
+    EXPECT_NEAR(covered.x, 0, 0.5);
+    EXPECT_NEAR(covered.y, 0, 0.5);
+    EXPECT_NEAR(covered.width, 1024, 0.5);
+    EXPECT_NEAR(covered.height, 680, 0.5);
+    runtime.click(20, 20);
+    EXPECT_EQ(shieldPresses, 0);
 }
