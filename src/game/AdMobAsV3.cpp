@@ -6,6 +6,7 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/core/Value.h"
+#include "runtime/core/WhileAlive.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/TimerEvent.h"
 #include "runtime/input/NativeApplication.h"
@@ -522,12 +523,7 @@ void AdMobAsV3::scheduleReload() {
 
 void AdMobAsV3::reloadAfter(double delayMs) {
     if (m_reloadTimeout) rt::clearTimeout(m_reloadTimeout);
-    std::weak_ptr<rt::Object> weak = weak_from_this();
-    m_reloadTimeout = rt::setTimeout(
-        [weak] {
-            if (auto self = std::static_pointer_cast<AdMobAsV3>(weak.lock())) self->reload();
-        },
-        delayMs);
+    m_reloadTimeout = rt::setTimeout(rt::whileAlive<AdMobAsV3>(*this, &AdMobAsV3::reload), delayMs);
 }
 
 void AdMobAsV3::reload() {

@@ -10,6 +10,7 @@
 
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
+#include "runtime/core/WhileAlive.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/SymbolFactory.h"
 #include "runtime/events/MouseEvent.h"
@@ -63,7 +64,7 @@ CtrlEU::CtrlEU(std::shared_ptr<IPopupElementFactory> factory)
 CtrlEU::~CtrlEU() = default;
 
 void CtrlEU::construct(bool loadStored) {
-    IPopupHost::setCurrent(std::static_pointer_cast<CtrlEU>(self()));
+    IPopupHost::setCurrent(self<CtrlEU>());
     if (loadStored) load();
     m_btnMainPrivacy = makeArt("BtnMainPrivacy");
     m_btnMainConsent = makeArt("BtnMainConsent");
@@ -90,13 +91,10 @@ void CtrlEU::save() {
     m_saveDue = true;
     if (m_writePosted) return;
     m_writePosted = true;
-    std::weak_ptr<rt::Object> weak = weak_from_this();
-    rt::Runtime::current()->post([weak] {
-        if (auto self = std::static_pointer_cast<CtrlEU>(weak.lock())) {
-            self->m_writePosted = false;
-            self->writeTable();
-        }
-    });
+    rt::Runtime::current()->post(rt::whileAlive<CtrlEU>(*this, [](CtrlEU& self) {
+        self.m_writePosted = false;
+        self.writeTable();
+    }));
 }
 
 void CtrlEU::writeTable() {
