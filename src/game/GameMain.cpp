@@ -334,13 +334,16 @@ void GameMain::onMidLoading(BusEvent& event) {
             activateSound(false);
             m_adMob->addEventListener(AdMobAsV3::SCREEN_DISMISSED, rt::Listener::of(this, &GameMain::onRelayAdDone));
             m_adMob->addEventListener(AdMobAsV3::FAILED_LOAD, rt::Listener::of(this, &GameMain::onRelayAdDone));
-            m_adMob->showInterstitialAd(true);
+            // Ads off (the app in the background): no outcome will come, so the turn's state is restored now.
+            if (!m_adMob->showInterstitialAd(true)) relayAdDone();
         }
     }
     if (event.copyEvent) API::eventListener().send(*event.copyEvent, event.data, event.dataType);
 }
 
-void GameMain::onRelayAdDone(rt::Event& event) {
+void GameMain::onRelayAdDone(rt::Event& event) { relayAdDone(); }
+
+void GameMain::relayAdDone() {
     m_adMob->removeEventListener(AdMobAsV3::SCREEN_DISMISSED, rt::Listener::of(this, &GameMain::onRelayAdDone));
     m_adMob->removeEventListener(AdMobAsV3::FAILED_LOAD, rt::Listener::of(this, &GameMain::onRelayAdDone));
     m_preloaderActive = false;

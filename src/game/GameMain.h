@@ -106,6 +106,8 @@ private:
     void onSkip(BusEvent& event);
     void onMidLoading(BusEvent& event);
     void onRelayAdDone(rt::Event& event);
+    // Ends the turn's interstitial: the listeners go, the preloader flag is cleared and the sound comes back.
+    void relayAdDone();
 
     // --- the service client's events ---
     void onServiceOut(rt::Event& event);

@@ -49,7 +49,8 @@ void HomeGameStep::onPlayClick(rt::Event& event) {
     adMob.addEventListener(AdMobAsV3::SCREEN_DISMISSED, rt::Listener::of(this, &HomeGameStep::onAdDone));
     adMob.addEventListener(AdMobAsV3::FAILED_LOAD, rt::Listener::of(this, &HomeGameStep::onAdDone));
     m_waitingForAd = true;
-    adMob.showInterstitialAd(true);
+    // Ads off (the app in the background): no outcome will come, so the step goes on at once.
+    if (!adMob.showInterstitialAd(true)) goOn();
 }
 
 void HomeGameStep::onAdDone(rt::Event& event) { goOn(); }
