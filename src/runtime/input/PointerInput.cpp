@@ -30,7 +30,7 @@ PointerInput::HitResult PointerInput::findTarget(const DisplayObjectContainer& c
     const auto& children = container.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         DisplayObject* child = it->get();
-        if (!child->visible()) continue;
+        if (!child->visible() || child->decorative()) continue;
         if (auto* sprite = dynamic_cast<Sprite*>(child); sprite && sprite->hitArea()) {
             if (sprite->mouseEnabled() && sprite->hitArea()->hitTestPoint(stagePoint.x, stagePoint.y, HitMode::Shape)) {
                 target = sprite;

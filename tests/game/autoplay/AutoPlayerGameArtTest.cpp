@@ -2,6 +2,7 @@
 
 #include "GameMain.h"
 #include "GameSetup.h"
+#include "webgame/DataVo.h"
 #include "webgame/utils/Assets.h"
 
 #include "runtime/display/Stage.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <set>
 
 using namespace game;
 
@@ -66,5 +69,47 @@ TEST(AutoPlayerGameArtTest, BotPlaysEveryStepOfTheGameArtInOrderAndBackToTheTitl
     EXPECT_FALSE(runtime.log().contains("[autoplay]"));
     for (int step = 0; step < 20; ++step)
         EXPECT_TRUE(isPng(AutoPlayer::shotPath(*options.shotsDir, step))) << step;
+    Assets::setLibrary(nullptr);
+}
+
+// Two rounds of the bot, the second with another kind of pizza: the baking step of each round shows on its pizza
+// the toppings of that round only, every one the bot put there and none from the round before.
+TEST(AutoPlayerGameArtTest, ASecondRoundStartsWithABarePizza) {
+    auto library = rt::Library::load(std::filesystem::path(PIZZA_SOURCE_DIR) / "assets");
+    rt::HeadlessRuntime runtime;
+    GameSetup::registerClasses(library->classes());
+    runtime.setSymbols(library.get());
+    Assets::setLibrary(library.get());
+    AutoPlayer bot(runtime, AutoPlayer::Options{});
+    bot.attach();
+    runtime.update([&] { runtime.stage().addChild(library->create(GameSetup::ROOT_SYMBOL)); });
+
+    // The toppings of a kind as its tray frame shows them: instance name -> topping symbol.
+    auto traysOf = [&](int kind) {
+        std::map<std::string, std::string> items;
+        auto trays = std::dynamic_pointer_cast<rt::MovieClip>(library->create("ToppingItems"));
+        runtime.update([&] { trays->gotoAndStop(kind); });
+        for (int i = 0; i < trays->numChildren(); ++i) {
+            rt::DisplayObject* child = trays->getChildAt(i);
+            if (!child->name().empty()) items[child->name()] = child->typeName();
+        }
+        return items;
+    };
+    std::vector<int> kinds;
+    const std::string baking = "[currentStep:] 18";
+    for (int frame = 0; frame < 30000 && kinds.size() < 2; frame += 10) {
+        const size_t before = stepsStarted(runtime).size();
+        runtime.advanceFrames(10);
+        const auto started = stepsStarted(runtime);
+        for (size_t i = before; i < started.size(); ++i) {
+            if (started[i] != 18) continue;
+            kinds.push_back(DataVo::petNo());
+            std::map<std::string, std::string> placed;
+            for (const auto& [name, record] : DataVo::posData()) placed[name] = record.clzName;
+            EXPECT_EQ(placed, traysOf(DataVo::petNo())) << "round " << kinds.size();
+        }
+    }
+    ASSERT_EQ(kinds.size(), 2u);
+    EXPECT_NE(kinds[0], kinds[1]);
     Assets::setLibrary(nullptr);
 }

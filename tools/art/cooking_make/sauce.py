@@ -317,7 +317,7 @@ def step_clip():
         layer("handsIndex1", [seg(STEP1, "HintDragTomatoes", name="handsIndex1"), key(STEP1 + 1, empty=True),
                               seg(STEP2, "HintDragCheese", name="handsIndex1"), key(STEP2 + 1, empty=True)]),
         layer("hint", [key(1, empty=True), seg(STEP3, "HintRubBowl"), key(STEP3 + 1, empty=True),
-                       seg(STEP4, "HintChooseSauce"), key(STEP4 + 1, empty=True)]),
+                       seg(STEP4, "HintChooseSauce", name="chooseHint"), key(STEP4 + 1, empty=True)]),
     ]
     labels = {"step1": STEP1, "step2": STEP2, "step3": STEP3, "step4": STEP4}
     return clip("SauceStep", layers, frames=L, labels=labels)

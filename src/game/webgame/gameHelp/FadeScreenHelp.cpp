@@ -32,6 +32,8 @@ void FadeScreenHelp::start() {
     square->graphics().beginFill(0xFFFFFF);
     square->graphics().drawRect(-kHalfSide, -kHalfSide, 2 * kHalfSide, 2 * kHalfSide);
     square->graphics().endFill();
+    // The new step takes taps as soon as it can be seen: the square only whitens the view while it fades.
+    square->setDecorative(true);
     container->addChild(square);
     std::weak_ptr<rt::Shape> weakSquare = square;
     square->setAlpha(1);
