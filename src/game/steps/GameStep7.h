@@ -17,8 +17,8 @@ public:
     // How many counted moves fill the stirring bar.
     static constexpr int STIR_TOTAL = 70;
     // The stir, in the step clip's coordinates: where the hand stirs and where it only follows the pointer. The
-    // stir rectangle is the bowl's opening (centre (278, 41)), round the art's stirring arrows.
-    static constexpr rt::Rectangle STIR = StepScene::corners(164, -14, 392, 96);
+    // stir rectangle holds the art's round stirring arrows (centre (278, 41), radii 84 and 40.5).
+    static constexpr rt::Rectangle STIR = StepScene::corners(194, 0, 362, 82);
     static constexpr rt::Rectangle FREE = StepScene::corners(-201, -302.2, 693.2, -18.15);
 
     // Resets the step clip to its first frame and arms the drops, the stir and the end of the clip.
