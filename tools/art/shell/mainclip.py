@@ -40,7 +40,7 @@ def scenes():
     slice, the end's "Yummy!" ribbon and the sound panel at the stage's right edge (x 924 and on)."""
     return [
         still("TitleScenery", [
-            {"symbol": "KitchenRoom"}, {"symbol": "ShelfArt", "x": 170, "y": 250}, {"symbol": "WindowArt", "x": 780, "y": 292, "scale": 0.8},
+            {"symbol": "KitchenRoom"}, {"symbol": "ShelfArt", "x": 170, "y": 250}, {"symbol": "WindowArt", "x": 780, "y": 330, "scale": 0.75},
             {"symbol": "TableArt", "x": 560, "y": 474, "scale": 1.3},
             {"symbol": "FlourBagArt", "x": 800, "y": 474}, {"symbol": "JugArt", "x": 330, "y": 474, "scale": 0.8},
         ]),

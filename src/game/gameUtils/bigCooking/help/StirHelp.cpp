@@ -94,10 +94,10 @@ void StirHelp::enterFree() {
 void StirHelp::moveCheck() {
     double x = m_handMC->x(), y = m_handMC->y();
     // The path travelled counts, not the speed: a slow circle fills the bar as surely as a quick one, by one
-    // stroke per FIRE_DIS travelled and at most one per tick.
-    m_travelled = std::min(m_travelled + std::hypot(x - m_initX, y - m_initY), 2 * FIRE_DIS);
+    // stroke per FIRE_DIS travelled and at most one per tick; a hand held still after a stroke makes no more.
+    m_travelled += std::hypot(x - m_initX, y - m_initY);
     if (m_travelled >= FIRE_DIS) {
-        m_travelled -= FIRE_DIS;
+        m_travelled = std::min(m_travelled - FIRE_DIS, FIRE_DIS / 2);
         m_pb->setCurrentValue(m_pb->currentValue() + 1);
         mixOn();
         if (m_bindMC) m_bindMC->nextFrame();
