@@ -330,4 +330,4 @@ def symbols():
 
 def scenery():
     from .base import backdrop
-    return backdrop("SauceScenery", ("window", 250, 172, 0.8), ("shelf", 862, 214, 0.8))
+    return backdrop("SauceScenery", ("window", 250, 172, 0.8), ("shelf", 800, 214, 0.8))

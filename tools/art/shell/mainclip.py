@@ -62,7 +62,7 @@ def scenes():
         ]),
         still("EndScenery", [
             {"symbol": "KitchenRoom"}, {"symbol": "WindowArt", "x": 150, "y": 292, "scale": 0.7},
-            {"symbol": "ShelfArt", "x": 860, "y": 260},
+            {"symbol": "ShelfArt", "x": 770, "y": 260},
         ]),
     ]
 
