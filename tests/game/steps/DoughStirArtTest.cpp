@@ -79,28 +79,24 @@ struct DoughArt {
 // Each stir of the dough steps finishes with a slow circle along the arrows the art draws in the bowl: one lap in
 // two and a half seconds fills the bar within a few seconds.
 TEST(DoughStirArtTest, SlowCircleAlongTheArrowsFinishesEveryStir) {
-    {
+    struct Stir {
+        const char* what;
+        int frame;
+        const char* label;
+        bool endsTheStep; // the last stir of a step asks for the good-job panel; the others play the clip on
+    };
+    for (const Stir& stir : {Stir{"the first stir of the first dough step", 4, "step6", false},
+                             Stir{"the second stir of the first dough step", 4, "step7", true},
+                             Stir{"the stir of the third dough step", 8, "step5", false}}) {
         DoughArt art;
         test::BusLog bus({"SHOW_MENU"});
-        rt::MovieClip& stepMC = art.stirAt<GameStep3>(4, "step7");
-        const double seconds = art.circle(stepMC, 2.5, [&] { return !bus.lines.empty(); });
-        EXPECT_GT(seconds, 0) << "the second stir of the first dough step never finished";
-        EXPECT_LT(seconds, 6);
-    }
-    {
-        DoughArt art;
-        rt::MovieClip& stepMC = art.stirAt<GameStep3>(4, "step6");
+        rt::MovieClip& stepMC = stir.frame == 4 ? art.stirAt<GameStep3>(stir.frame, stir.label)
+                                                : art.stirAt<GameStep7>(stir.frame, stir.label);
         const int stirFrame = stepMC.currentFrame();
-        const double seconds = art.circle(stepMC, 2.5, [&] { return stepMC.currentFrame() != stirFrame; });
-        EXPECT_GT(seconds, 0) << "the first stir of the first dough step never finished";
-        EXPECT_LT(seconds, 6);
-    }
-    {
-        DoughArt art;
-        rt::MovieClip& stepMC = art.stirAt<GameStep7>(8, "step5");
-        const int stirFrame = stepMC.currentFrame();
-        const double seconds = art.circle(stepMC, 2.5, [&] { return stepMC.currentFrame() != stirFrame; });
-        EXPECT_GT(seconds, 0) << "the stir of the third dough step never finished";
-        EXPECT_LT(seconds, 6);
+        const double seconds = art.circle(stepMC, 2.5, [&] {
+            return stir.endsTheStep ? !bus.lines.empty() : stepMC.currentFrame() != stirFrame;
+        });
+        EXPECT_GT(seconds, 0) << stir.what << " never finished";
+        EXPECT_LT(seconds, 6) << stir.what;
     }
 }
