@@ -310,7 +310,8 @@ def step_clip():
                        seg(STEP2 + 1, "CheeseDropIn", x=bx, y=by), key(STEP2 + 35, empty=True)]),
         layer("hands", [key(1, empty=True), seg(STEP3, "MasherTool", name="hands", x=HANDS_REST[0], y=HANDS_REST[1]),
                         key(STEP3 + 1, empty=True),
-                        seg(STEP4, "SauceLadle", name="hands", x=JARS[1][0], y=JARS[1][1] - 80),
+                        # Left of the middle jar, so that its handle stays clear of the sound panel.
+                        seg(STEP4, "SauceLadle", name="hands", x=JARS[1][0] - 24, y=JARS[1][1] - 80),
                         key(STEP4 + 1, empty=True)]),
         layer("handsIndex2", [seg(STEP1, "DropHereHint", name="handsIndex2", x=bx, y=by), key(STEP1 + 1, empty=True),
                               seg(STEP2, "DropHereHint", name="handsIndex2", x=bx, y=by), key(STEP2 + 1, empty=True)]),

@@ -22,9 +22,10 @@ from .toppings import KIND_TOPPINGS
 PAN_AT = (512, 398)
 GRATE_FRAMES = 36          # strokes of cheese: one frame of the cheese and of the shreds per stroke
 SHREDS = 34
-CHEESE_AT = (880, 372)
+# The cheese and the next button stand clear of the sound panel at the stage's right edge (x 924 and on, y up to 400).
+CHEESE_AT = (860, 372)
 TRAYS = [(150, 380), (150, 566), (878, 566)]
-NEXT_AT = (926, 196)
+NEXT_AT = (850, 150)
 COUNTS = [[8, 5, 5], [6, 6, 7], [7, 6, 5]]
 
 
