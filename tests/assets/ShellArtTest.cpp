@@ -5,7 +5,7 @@
 #include "runtime/input/PointerInput.h"
 #include "runtime/library/Library.h"
 
-#include "webgame/ShellClasses.h"
+#include "webgame/ShellBindings.h"
 #include "webgame/commonLink/Arrow.h"
 #include "webgame/commonLink/BoyBody.h"
 #include "webgame/commonLink/BtnMoreGame.h"
@@ -209,7 +209,7 @@ TEST_F(ShellArt, TappableThingsAreBigAndAwayFromTheStageEdges) {
 }
 
 TEST_F(ShellArt, ArtLinkedSymbolsMakeTheirClasses) {
-    game::registerShellClasses(m_library->classes());
+    game::bindShellClasses(m_library->classes());
     struct Case {
         const char* symbol;
         std::function<bool(rt::DisplayObject&)> isBound;

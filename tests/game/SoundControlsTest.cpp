@@ -8,11 +8,11 @@
 #include "runtime/io/LocalStore.h"
 #include "runtime/sound/SoundChannel.h"
 #include "sim/AdNetwork.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 #include <optional>
 
 using namespace game;
@@ -95,7 +95,8 @@ TEST(SoundControlsTest, PausesKeepThePlayersVolume) {
 // The music button switches the music off and on, shows the state, and both the switch and the volume are what
 // the next run starts with.
 TEST(SoundControlsTest, MusicButtonAndVolumeAreKeptForTheNextRun) {
-    auto saved = std::filesystem::temp_directory_path() / ("sound-settings-" + std::to_string(::getpid()) + ".json");
+    rt::test::TempFolder keep("sound-settings");
+    const auto saved = keep.path / "soundSettings.json";
     {
         SoundRun run;
         run.slideTo(0.3);
@@ -112,7 +113,6 @@ TEST(SoundControlsTest, MusicButtonAndVolumeAreKeptForTheNextRun) {
         std::filesystem::copy_file(run.storeFile(), saved, std::filesystem::copy_options::overwrite_existing);
     }
     SoundRun next(false, saved);
-    std::filesystem::remove(saved);
     EXPECT_FALSE(next.music().isRunning());
     EXPECT_TRUE(next.offShown());
     EXPECT_NEAR(next.slider().value(), 0.3, 1e-9);
