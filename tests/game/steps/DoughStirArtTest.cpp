@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 using namespace game;
 
@@ -96,6 +97,8 @@ TEST(DoughStirArtTest, SlowCircleAlongTheArrowsFinishesEveryStir) {
         const double seconds = art.circle(stepMC, 2.5, [&] {
             return stir.endsTheStep ? !bus.lines.empty() : stepMC.currentFrame() != stirFrame;
         });
+        ::testing::Test::RecordProperty(std::string(stir.label) + "_frame" + std::to_string(stir.frame) + "_seconds",
+                                        std::to_string(seconds));
         EXPECT_GT(seconds, 0) << stir.what << " never finished";
         EXPECT_LT(seconds, 6) << stir.what;
     }
