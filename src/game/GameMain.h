@@ -93,6 +93,7 @@ private:
     void preloaderProgress();
     void gameLoadGate();
     void gameStart();
+    void startMusic();
     void setUpSlider();
     void onSliderChange(rt::Event& event);
     void onChildAdded(rt::Event& event);

@@ -38,6 +38,10 @@ GameMain& HomeGameStep::root() const {
 }
 
 void HomeGameStep::onPlayClick(rt::Event& event) {
+    // Taps reach the title again as soon as it shows; a second tap on play (a double tap, or one while the ad
+    // loads) must not ask for a second ad or advance twice.
+    if (m_playTapped) return;
+    m_playTapped = true;
     rt::trace("nextGame");
     if (!root().adsSupported()) {
         goOn();

@@ -30,7 +30,7 @@ PointerInput::HitResult PointerInput::findTarget(const DisplayObjectContainer& c
     const auto& children = container.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         DisplayObject* child = it->get();
-        if (!child->visible()) continue;
+        if (!child->visible() || child->decorative()) continue;
         if (auto* box = dynamic_cast<DisplayObjectContainer*>(child)) {
             if (box->scrollRect()) {
                 Point local = box->globalToLocal(stagePoint);
