@@ -115,23 +115,48 @@ void Runtime::advanceTo(double ms, int maxTicks) {
 
 void Runtime::tick() {
     ++m_tickCount;
-    // Advance, enter frame and the frame scripts form one update, so that what the advance and ENTER_FRAME
-    // listeners queue runs in the script phase; exit frame is an update of its own.
-    ++m_updateDepth;
-    try {
-        m_inAdvance = true;
-        advancePhase();
-        m_inAdvance = false;
-        for (auto& hook : std::vector<std::function<void()>>(m_frameHooks)) hook();
-        m_frameBroadcast.send(Event::ENTER_FRAME);
-    } catch (const std::exception& e) {
-        m_inAdvance = false;
-        trace(std::string("Error: ") + e.what());
+    for (FramePhase phase : kFramePhases) {
+        m_phase = phase;
+        runPhase(phase);
     }
-    --m_updateDepth;
-    drainFrameScripts();
-    update([this] { m_frameBroadcast.send(Event::EXIT_FRAME); });
-    if (m_renderHook) m_renderHook();
+    m_phase.reset();
+}
+
+void Runtime::runPhase(FramePhase phase) {
+    switch (phase) {
+    case FramePhase::Advance:
+        // Advance, enter frame and the frame scripts form one update, so that what the advance and ENTER_FRAME
+        // listeners queue runs in the script phase. An exception ends the rest of that update's phases.
+        ++m_updateDepth;
+        m_phaseFailed = !guarded([this] { advancePhase(); });
+        break;
+    case FramePhase::EnterFrame:
+        if (!m_phaseFailed) guarded([this] {
+            for (auto& hook : std::vector<std::function<void()>>(m_frameHooks)) hook();
+            m_frameBroadcast.send(Event::ENTER_FRAME);
+        });
+        break;
+    case FramePhase::FrameScripts:
+        --m_updateDepth;
+        drainFrameScripts();
+        break;
+    case FramePhase::ExitFrame:
+        update([this] { m_frameBroadcast.send(Event::EXIT_FRAME); });
+        break;
+    case FramePhase::Render:
+        if (m_renderHook) m_renderHook();
+        break;
+    }
+}
+
+bool Runtime::guarded(const std::function<void()>& fn) {
+    try {
+        fn();
+        return true;
+    } catch (const std::exception& e) {
+        trace(std::string("Error: ") + e.what());
+        return false;
+    }
 }
 
 void Runtime::advancePhase() {
@@ -164,14 +189,19 @@ void Runtime::advanceTree(DisplayObjectContainer& container) {
 }
 
 void Runtime::queueFrameScript(MovieClip* clip, int frameIndex) {
-    for (size_t i = m_draining ? m_drainPosition + 1 : 0; i < m_scriptQueue.size(); ++i)
-        if (m_scriptQueue[i].clip == clip && m_scriptQueue[i].frameIndex == frameIndex) return;
+    // Entries the drain has passed no longer count: the clip may enter that frame again and run its script again.
+    auto& places = m_queuedByClip[clip];
+    for (size_t i : places)
+        if ((!m_draining || i > m_drainPosition) && m_scriptQueue[i].frameIndex == frameIndex) return;
+    places.push_back(m_scriptQueue.size());
     m_scriptQueue.push_back({clip, frameIndex});
 }
 
 void Runtime::forgetClip(MovieClip* clip) {
-    for (auto& entry : m_scriptQueue)
-        if (entry.clip == clip) entry.clip = nullptr;
+    auto it = m_queuedByClip.find(clip);
+    if (it == m_queuedByClip.end()) return;
+    for (size_t i : it->second) m_scriptQueue[i].clip = nullptr;
+    m_queuedByClip.erase(it);
 }
 
 void Runtime::drainFrameScripts() {
@@ -198,6 +228,7 @@ void Runtime::drainFrameScripts() {
         }
     }
     m_scriptQueue.clear();
+    m_queuedByClip.clear();
     m_drainPosition = 0;
     m_draining = false;
 }
