@@ -190,18 +190,24 @@ void Runtime::advanceTree(DisplayObjectContainer& container) {
 
 void Runtime::queueFrameScript(MovieClip* clip, int frameIndex) {
     // Entries the drain has passed no longer count: the clip may enter that frame again and run its script again.
-    auto& places = m_queuedByClip[clip];
-    for (size_t i : places)
-        if ((!m_draining || i > m_drainPosition) && m_scriptQueue[i].frameIndex == frameIndex) return;
-    places.push_back(m_scriptQueue.size());
-    m_scriptQueue.push_back({clip, frameIndex});
+    // A clip's entries are chained newest first, so the walk stops at the first one the drain has passed.
+    const size_t first = m_draining ? m_drainPosition + 1 : 0;
+    size_t previous = QueuedScript::kNone;
+    if (clip->m_scriptQueueGeneration == m_scriptQueueGeneration) {
+        previous = clip->m_scriptQueueLast;
+        for (size_t i = previous; i != QueuedScript::kNone && i >= first; i = m_scriptQueue[i].previous)
+            if (m_scriptQueue[i].frameIndex == frameIndex) return;
+    }
+    clip->m_scriptQueueGeneration = m_scriptQueueGeneration;
+    clip->m_scriptQueueLast = m_scriptQueue.size();
+    m_scriptQueue.push_back({clip, frameIndex, previous});
 }
 
 void Runtime::forgetClip(MovieClip* clip) {
-    auto it = m_queuedByClip.find(clip);
-    if (it == m_queuedByClip.end()) return;
-    for (size_t i : it->second) m_scriptQueue[i].clip = nullptr;
-    m_queuedByClip.erase(it);
+    if (clip->m_scriptQueueGeneration != m_scriptQueueGeneration) return;
+    for (size_t i = clip->m_scriptQueueLast; i != QueuedScript::kNone; i = m_scriptQueue[i].previous)
+        m_scriptQueue[i].clip = nullptr;
+    clip->m_scriptQueueGeneration = 0;
 }
 
 void Runtime::drainFrameScripts() {
@@ -228,7 +234,7 @@ void Runtime::drainFrameScripts() {
         }
     }
     m_scriptQueue.clear();
-    m_queuedByClip.clear();
+    ++m_scriptQueueGeneration;
     m_drainPosition = 0;
     m_draining = false;
 }

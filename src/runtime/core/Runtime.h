@@ -152,14 +152,16 @@ private:
     bool m_phaseFailed = false; // an exception ended this tick's advance phase
     int m_updateDepth = 0;
     std::deque<std::function<void()>> m_posted;
+    // The queue threads each clip's entries newest first (the clip knows its newest), so that queueing and
+    // forgetting cost the same however many clips entered frames in one update.
     struct QueuedScript {
+        static constexpr size_t kNone = ~size_t(0);
         MovieClip* clip; // null once the clip is destroyed
         int frameIndex;
+        size_t previous; // the clip's entry before this one, or kNone
     };
     std::vector<QueuedScript> m_scriptQueue;
-    // Where each clip's entries stand in the queue, so that queueing and forgetting cost the same however many
-    // clips entered frames in one update.
-    std::unordered_map<MovieClip*, std::vector<size_t>> m_queuedByClip;
+    uint64_t m_scriptQueueGeneration = 1; // moves on each time the queue is emptied
     size_t m_drainPosition = 0;
     bool m_draining = false;
     std::vector<std::function<void()>> m_frameHooks;
