@@ -66,10 +66,8 @@ void Runtime::update(const std::function<void()>& fn) {
     ++m_updateDepth;
     try {
         fn();
-    } catch (const std::exception& e) {
-        trace(std::string("Error: ") + e.what());
     } catch (...) {
-        trace("Error: unknown exception");
+        traceCaughtException();
     }
     if (--m_updateDepth == 0) drainFrameScripts();
 }
@@ -153,8 +151,8 @@ bool Runtime::guarded(const std::function<void()>& fn) {
     try {
         fn();
         return true;
-    } catch (const std::exception& e) {
-        trace(std::string("Error: ") + e.what());
+    } catch (const std::exception&) {
+        traceCaughtException();
         return false;
     }
 }
@@ -169,8 +167,8 @@ void Runtime::advanceTree(DisplayObjectContainer& container) {
     if (auto* clip = dynamic_cast<MovieClip*>(&container); clip && clip->bornTick() != m_tickCount) {
         try {
             clip->advance();
-        } catch (const std::exception& e) {
-            trace(std::string("Error: ") + e.what());
+        } catch (const std::exception&) {
+            traceCaughtException();
         }
     }
     // The advance may change child lists; walk a snapshot of the container children (leaves need no visit) and
@@ -227,10 +225,8 @@ void Runtime::drainFrameScripts() {
         ++runs;
         try {
             entry.clip->runFrameScript(entry.frameIndex);
-        } catch (const std::exception& e) {
-            trace(std::string("Error: ") + e.what());
         } catch (...) {
-            trace("Error: unknown exception in a frame script");
+            traceCaughtException("in a frame script");
         }
     }
     m_scriptQueue.clear();
