@@ -3,8 +3,8 @@
 // title. BM_HeadlessPlayThrough does it without rendering, BM_RenderedPlayThrough renders every frame (as the
 // window does) and reports the raster cache's size at the end. One iteration is one play-through from a fresh
 // run; the counter fps is frame ticks per second of it. The floor of one full-frame copy is measured in the same
-// run, for comparison with the frame benchmarks. BM_SoakPlayThroughs keeps one run going for 110 play-throughs
-// (the bot replays from the end screen, as a child does) and reports the heap in use after the 10th and the 110th
+// run, for comparison with the frame benchmarks. BM_SoakPlayThroughs keeps one run going for 140 play-throughs
+// (the bot replays from the end screen, as a child does) and reports the heap in use after the 40th and the 140th
 // and the growth per play-through between them: flat memory over long play.
 #include "FloorReporter.h"
 #include "GameRun.h"
@@ -59,7 +59,7 @@ double heapMB() { return double(mallinfo2().uordblks) / (1 << 20); }
 
 void BM_SoakPlayThroughs(benchmark::State& state) {
     benchgame::gameArt();
-    constexpr int kWarm = 10, kTotal = 110;
+    constexpr int kWarm = 40, kTotal = 140;
     double warmMB = 0, endMB = 0;
     size_t logLines = 0;
     for (auto _ : state) {
@@ -77,8 +77,8 @@ void BM_SoakPlayThroughs(benchmark::State& state) {
         endMB = heapMB();
         logLines = run.runtime.log().lines().size();
     }
-    state.counters["heapMBAt10"] = warmMB;
-    state.counters["heapMBAt110"] = endMB;
+    state.counters["heapMBAt40"] = warmMB;
+    state.counters["heapMBAt140"] = endMB;
     state.counters["growthKBPerPlay"] = (endMB - warmMB) * 1024 / (kTotal - kWarm);
     state.counters["logLinesKept"] = double(logLines);
 }

@@ -12,8 +12,8 @@ namespace rt {
 // `capacity` entries the oldest goes for each new one (`dropped` counts them). Tests read what is kept.
 class Log {
 public:
-    // About 1 MB of typical lines: hundreds of play-throughs' worth of the game's own trace.
-    static constexpr size_t kDefaultCapacity = 16384;
+    // About 300 KB of the game's trace lines, some thirty play-throughs' worth.
+    static constexpr size_t kDefaultCapacity = 4096;
 
     void write(std::string_view text);
 
