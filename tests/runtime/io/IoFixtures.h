@@ -5,9 +5,11 @@
 
 #include "runtime/headless/HeadlessRuntime.h"
 #include "runtime/io/HttpClient.h"
+#include "runtime/io/ValueJson.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -107,5 +109,8 @@ inline bool runUntil(rt::HeadlessRuntime& runtime, const std::function<bool()>& 
     }
     return done();
 }
+
+// A document written in the test as the runtime's value, the form the game receives answers in.
+inline rt::Value value(const nlohmann::json& json) { return rt::ValueJson::fromJson(json).value(); }
 
 } // namespace iotest
