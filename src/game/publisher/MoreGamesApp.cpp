@@ -167,6 +167,9 @@ void MoreGamesApp::ef() {
 
 void MoreGamesApp::startDownload(const std::shared_ptr<GameInfo>& game) {
     Loading& loading = loadingFor(game);
+    // A picture that arrived and waits for its turn on the picture worker is kept: only a stalled download is
+    // abandoned, else a long queue of big pictures would start over and over.
+    if (loading.download && loading.loader->decoding()) return;
     loading.download = true;
     loading.loader->setEncodePng(true);
     // Loading again abandons an attempt still under way: at most one download per game.

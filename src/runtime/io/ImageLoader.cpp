@@ -30,6 +30,7 @@ void ImageLoader::load(UrlRequest request) {
     request.maxAnswerBytes = std::min(request.maxAnswerBytes, ImageDecoder::kMaxBytes);
     m_bitmap.reset();
     m_png.clear();
+    m_decoding = false;
     m_slot.start(request, [this](const HttpAnswer& answer) { receive(answer); });
 }
 
@@ -49,6 +50,7 @@ void ImageLoader::decode(std::vector<uint8_t> bytes) {
     // The slot stands for the decoding now: closing or loading again drops the job, or its result when it is done.
     auto deliver = m_slot.begin([this, result] {
         auto protector = weak_from_this().lock();
+        m_decoding = false;
         if (!result->picture) {
             dispatchEvent(IOErrorEvent(IOErrorEvent::IO_ERROR, result->picture.error()));
             return;
@@ -57,6 +59,7 @@ void ImageLoader::decode(std::vector<uint8_t> bytes) {
         m_png = std::move(result->png);
         dispatchEvent(Event(Event::COMPLETE));
     });
+    m_decoding = true;
     PictureWorker::current().decode({std::move(bytes), m_fit, m_encodePng}, m_slot.wanted(),
                                     [result, deliver](PictureWorker::Result& done) {
                                         *result = std::move(done);

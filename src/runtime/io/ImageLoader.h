@@ -45,6 +45,8 @@ public:
     const std::vector<uint8_t>& encodedPng() const { return m_png; }
     // Whether a load is in flight (its transfer or its decoding).
     bool loading() const { return m_slot.loading(); }
+    // Whether the load in flight has its bytes and waits for the worker to decode them.
+    bool decoding() const { return m_decoding && m_slot.loading(); }
 
     std::string typeName() const override { return "ImageLoader"; }
 
@@ -55,6 +57,7 @@ private:
     TransferSlot m_slot;
     ImageDecoder::Fit m_fit;
     bool m_encodePng = false;
+    bool m_decoding = false;
     std::shared_ptr<BitmapData> m_bitmap;
     std::vector<uint8_t> m_png;
 };
