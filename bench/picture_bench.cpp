@@ -52,9 +52,7 @@ double peakMegabytes() {
 }
 
 // Starts the peak over from the present resident size.
-void resetPeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 class PictureService {
 public:
@@ -64,7 +62,8 @@ public:
         });
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running()) std::this_thread::yield();
+        while (!m_server.is_running())
+            std::this_thread::yield();
     }
     ~PictureService() {
         m_server.stop();
@@ -100,7 +99,8 @@ void warmUp() {
     ArtRun run;
     auto app = std::make_shared<game::MoreGamesApp>("5d41402abc4b2a76b9719d911017c592", [](int, int, auto&) {});
     run.runtime.update([&] { app->show(run.runtime.stage()); });
-    for (int i = 0; i < 3; ++i) run.frame();
+    for (int i = 0; i < 3; ++i)
+        run.frame();
 }
 
 void BM_OversizedServicePictures(benchmark::State& state) {

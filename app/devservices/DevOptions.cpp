@@ -43,8 +43,8 @@ std::optional<std::string> apply(DevOptions& o, const std::string& flag, const s
 } // namespace
 
 std::variant<DevOptions, std::string> DevOptions::parse(const std::vector<std::string>& args) {
-    static const std::set<std::string> valued = {"--port", "--eu", "--record", "--delay-ms", "--fail", "--garbage",
-                                               "--icon-pixels"};
+    static const std::set<std::string> valued = {"--port", "--eu",      "--record",     "--delay-ms",
+                                                 "--fail", "--garbage", "--icon-pixels"};
     DevOptions o;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];

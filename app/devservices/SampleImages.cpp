@@ -108,7 +108,8 @@ std::string drawBackground(int width, int height) {
 } // namespace
 
 SampleImages::SampleImages(const SampleData& data, int iconPixels) {
-    for (const auto& game : data.games()) m_png[SampleData::iconFile(game)] = drawIcon(game, iconPixels);
+    for (const auto& game : data.games())
+        m_png[SampleData::iconFile(game)] = drawIcon(game, iconPixels);
     m_png[SampleData::kBackgroundH] = drawBackground(780, 300);
     m_png[SampleData::kBackgroundV] = drawBackground(300, 780);
 }

@@ -6,8 +6,9 @@
 
 class SampleData;
 
-// The pictures under images/uploads/: an icon per sample game (192 × 192 unless asked larger or smaller) and the two banner backgrounds (780 × 300
-// and 300 × 780), drawn with cairo at start-up from the games' ids, so the same run always serves the same bytes.
+// The pictures under images/uploads/: an icon per sample game (192 × 192 unless asked larger or smaller) and the two
+// banner backgrounds (780 × 300 and 300 × 780), drawn with cairo at start-up from the games' ids, so the same run
+// always serves the same bytes.
 class SampleImages {
 public:
     // Draws every picture of the catalogue.

@@ -54,7 +54,8 @@ bool PublisherPlugin::removePackage(const std::string& packageName) {
     if (it == packages.end()) return false;
     packages.erase(it);
     if (listensNative(STATUS_PACKAGE_REMOVED))
-        postStatus(STATUS_PACKAGE_REMOVED, rt::ValueJson::write(rt::Value::Map{{"packageName", packageName}}, "package notice"));
+        postStatus(STATUS_PACKAGE_REMOVED,
+                   rt::ValueJson::write(rt::Value::Map{{"packageName", packageName}}, "package notice"));
     return true;
 }
 

@@ -88,8 +88,7 @@ TEST_F(DevServicesProcess, AuthAnswerCarriesThirtyGamesAndABannerCampaignWhosePi
         return "/images/uploads/" + ServiceJson::text(ServiceJson::member(object, name));
     };
     std::vector<std::string> pictures = {upload(*answer, "image_h"), upload(*answer, "image_v")};
-    for (const auto& entry : ServiceJson::items(
-             ServiceJson::member(ServiceJson::member(*answer, "banners"), "games")))
+    for (const auto& entry : ServiceJson::items(ServiceJson::member(ServiceJson::member(*answer, "banners"), "games")))
         pictures.push_back(upload(entry, "icon"));
     ASSERT_GT(pictures.size(), 2u) << "the banner campaign has no games";
     const std::string lastIcon = ServiceJson::text(ServiceJson::member(games[29], "icon_url"));

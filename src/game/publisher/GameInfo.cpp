@@ -37,17 +37,17 @@ GameInfo GameInfo::fromCache(const rt::Value& cached) {
 
 rt::Value GameInfo::toValue() const {
     return rt::Value::Map{{"icon_bmp", rt::Value()},
-            {"icon_loaded", true},
-            {"icon_load_try", icon_load_try},
-            {"icon_load_timer", icon_load_timer},
-            {"campaign_id", campaign_id},
-            {"id_game", id_game},
-            {"title", textOrNull(title)},
-            {"icon_url", textOrNull(icon_url)},
-            {"icon_last_update", textOrNull(icon_last_update)},
-            {"market_url", textOrNull(market_url)},
-            {"featured", featured},
-            {"priority", priority}};
+                          {"icon_loaded", true},
+                          {"icon_load_try", icon_load_try},
+                          {"icon_load_timer", icon_load_timer},
+                          {"campaign_id", campaign_id},
+                          {"id_game", id_game},
+                          {"title", textOrNull(title)},
+                          {"icon_url", textOrNull(icon_url)},
+                          {"icon_last_update", textOrNull(icon_last_update)},
+                          {"market_url", textOrNull(market_url)},
+                          {"featured", featured},
+                          {"priority", priority}};
 }
 
 std::string GameInfo::key() const { return std::to_string(campaign_id) + "_" + std::to_string(id_game); }

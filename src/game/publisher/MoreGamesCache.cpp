@@ -30,7 +30,8 @@ bool isWholeNumber(std::string_view text) {
 } // namespace
 
 MoreGamesCache::MoreGamesCache(const std::string& gameKey)
-    : m_listFile(std::string(LIST_PREFIX) + gameKey + LIST_SUFFIX), m_externalWrite(SharedFolder::probe(directories().documents(), DIRECTORY, PROBE_FILE)) {}
+    : m_listFile(std::string(LIST_PREFIX) + gameKey + LIST_SUFFIX),
+      m_externalWrite(SharedFolder::probe(directories().documents(), DIRECTORY, PROBE_FILE)) {}
 
 fs::path MoreGamesCache::folder() const {
     return (m_externalWrite ? directories().documents() : directories().appStorage()) / DIRECTORY;

@@ -38,8 +38,8 @@ cairo_surface_t* premultipliedView(SDL_Surface* argb) {
                                              SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch);
     SDL_UnlockSurface(argb);
     if (premultiplied != 0) return nullptr;
-    return cairo_image_surface_create_for_data(static_cast<unsigned char*>(argb->pixels), CAIRO_FORMAT_ARGB32,
-                                               argb->w, argb->h, argb->pitch);
+    return cairo_image_surface_create_for_data(static_cast<unsigned char*>(argb->pixels), CAIRO_FORMAT_ARGB32, argb->w,
+                                               argb->h, argb->pitch);
 }
 
 // The kept size: the picture's own, or scaled down to fit the box with its proportions (at least 1 × 1).

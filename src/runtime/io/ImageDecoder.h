@@ -32,7 +32,9 @@ public:
     // fit box is scaled down once, keeping its proportions, to fit inside it, so that what is kept costs what it
     // shows; while decoding, at most the decoded picture and one converted copy are in memory.
     static IoResult<std::shared_ptr<BitmapData>> decode(std::span<const uint8_t> bytes, Fit fit);
-    static IoResult<std::shared_ptr<BitmapData>> decode(std::span<const uint8_t> bytes) { return decode(bytes, {0, 0}); }
+    static IoResult<std::shared_ptr<BitmapData>> decode(std::span<const uint8_t> bytes) {
+        return decode(bytes, {0, 0});
+    }
 };
 
 } // namespace rt

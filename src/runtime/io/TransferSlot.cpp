@@ -7,9 +7,7 @@
 
 namespace rt {
 
-TransferSlot::~TransferSlot() {
-    close();
-}
+TransferSlot::~TransferSlot() { close(); }
 
 std::shared_ptr<void> TransferSlot::open() {
     close();

@@ -15,9 +15,7 @@ void UrlLoader::load(const UrlRequest& request) {
     m_slot.start(request, [this](const HttpAnswer& answer) { deliver(answer); });
 }
 
-void UrlLoader::close() {
-    m_slot.close();
-}
+void UrlLoader::close() { m_slot.close(); }
 
 void UrlLoader::deliver(const HttpAnswer& answer) {
     // NOTE: a listener may drop the last reference to this loader; hold it (when it is shared) until the end.

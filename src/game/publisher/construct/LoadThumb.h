@@ -33,7 +33,8 @@ public:
     LoadThumb& operator=(const LoadThumb&) = delete;
 
     // Loads the address into target: a background sized 780 × 300 (horizontal) or 300 × 780, or an icon picture
-    // sized size × size; an empty address fails at once. When the picture of an owner icon arrives, the service client hears of it first.
+    // sized size × size; an empty address fails at once. When the picture of an owner icon arrives, the service client
+    // hears of it first.
     void load(const std::string& address, rt::DisplayObjectContainer* target, bool isBackground = false,
               bool horizontal = false, double size = 192, rt::DisplayObject* owner = nullptr);
 
