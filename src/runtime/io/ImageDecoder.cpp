@@ -29,17 +29,33 @@ struct SurfaceHolder {
     }
 };
 
-// The surface's pixels premultiplied in place, seen as a Cairo surface (the layouts of SDL's ARGB8888 and Cairo's
-// ARGB32 are the same native-endian words); none when the rows do not have Cairo's stride.
-cairo_surface_t* premultipliedView(SDL_Surface* argb) {
-    if (argb->pitch != cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, argb->w)) return nullptr;
-    if (SDL_LockSurface(argb) != 0) return nullptr;
-    int premultiplied = SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
-                                             SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch);
-    SDL_UnlockSurface(argb);
-    if (premultiplied != 0) return nullptr;
-    return cairo_image_surface_create_for_data(static_cast<unsigned char*>(argb->pixels), CAIRO_FORMAT_ARGB32, argb->w,
-                                               argb->h, argb->pitch);
+// Whether the decoded pixels can become Cairo's where they are: 32-bit words with alpha (a PNG with alpha decodes
+// so), no colour key, rows of Cairo's stride. Other pictures are converted to ARGB8888 first, which costs a copy (a
+// colour key, a palette picture's transparent colour, becomes alpha in the conversion).
+bool convertsInPlace(const SDL_Surface* surface) {
+    return surface->format->BytesPerPixel == 4 && surface->format->Amask != 0 &&
+           !SDL_HasColorKey(const_cast<SDL_Surface*>(surface)) &&
+           surface->pitch == cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, surface->w);
+}
+
+// The surface's pixels turned in place into premultiplied native-endian ARGB words, the layout of Cairo's ARGB32,
+// and seen as a Cairo surface; none when that cannot be done.
+cairo_surface_t* premultipliedView(SDL_Surface* surface) {
+    if (!convertsInPlace(surface) || SDL_LockSurface(surface) != 0) return nullptr;
+    const SDL_PixelFormat& f = *surface->format;
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            const uint32_t p = row[x];
+            const uint32_t a = (p & f.Amask) >> f.Ashift;
+            auto channel = [p, a](uint32_t mask, uint8_t shift) { return (((p & mask) >> shift) * a + 127) / 255; };
+            row[x] = a << 24 | channel(f.Rmask, f.Rshift) << 16 | channel(f.Gmask, f.Gshift) << 8 |
+                     channel(f.Bmask, f.Bshift);
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels), CAIRO_FORMAT_ARGB32,
+                                               surface->w, surface->h, surface->pitch);
 }
 
 // The kept size: the picture's own, or scaled down to fit the box with its proportions (at least 1 × 1).
@@ -86,11 +102,15 @@ Result ImageDecoder::decode(std::span<const uint8_t> bytes, Fit fit) {
     if (!decoded.surface) return Result::failure(std::string("cannot decode picture: ") + IMG_GetError());
     if (decoded.surface->w > kMaxSide || decoded.surface->h > kMaxSide)
         return Result::failure("picture too large: " + sizeText(decoded.surface->w, decoded.surface->h));
-    // A colour key (a palette picture's transparent colour) becomes alpha in the conversion.
-    SurfaceHolder argb{SDL_ConvertSurfaceFormat(decoded.surface, SDL_PIXELFORMAT_ARGB8888, 0)};
-    if (!argb.surface) return Result::failure(std::string("cannot convert picture: ") + SDL_GetError());
-    SDL_FreeSurface(decoded.surface);
-    decoded.surface = nullptr;
+    SurfaceHolder argb{nullptr};
+    if (convertsInPlace(decoded.surface)) {
+        std::swap(argb.surface, decoded.surface);
+    } else {
+        argb.surface = SDL_ConvertSurfaceFormat(decoded.surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!argb.surface) return Result::failure(std::string("cannot convert picture: ") + SDL_GetError());
+        SDL_FreeSurface(decoded.surface);
+        decoded.surface = nullptr;
+    }
     cairo_surface_t* picture = premultipliedView(argb.surface);
     if (!picture) return Result::failure("cannot copy a " + sizeText(argb.surface->w, argb.surface->h) + " picture");
     auto [width, height] = keptSize(argb.surface->w, argb.surface->h, fit);

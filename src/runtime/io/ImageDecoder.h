@@ -30,7 +30,8 @@ public:
 
     // The picture as a bitmap (ARGB32, premultiplied), or what was wrong with the bytes. A picture larger than the
     // fit box is scaled down once, keeping its proportions, to fit inside it, so that what is kept costs what it
-    // shows; while decoding, at most the decoded picture and one converted copy are in memory.
+    // shows; while decoding, at most the decoded picture and one converted copy are in memory (a picture with alpha
+    // is converted where it was decoded).
     static IoResult<std::shared_ptr<BitmapData>> decode(std::span<const uint8_t> bytes, Fit fit);
     static IoResult<std::shared_ptr<BitmapData>> decode(std::span<const uint8_t> bytes) {
         return decode(bytes, {0, 0});
