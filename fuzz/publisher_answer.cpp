@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rt::Runtime runtime;
     auto answer = ServiceJson::parseObject(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!answer) return 0;
-    fuzz::require(answer->is_object(), "an answer is an object");
+    fuzz::require(answer->isMap(), "an answer is an object");
     ServiceJson::flag(ServiceJson::member(*answer, "success"));
     ServiceJson::whole(ServiceJson::member(*answer, "master_id"));
     ServiceJson::whole(ServiceJson::member(*answer, "banner_version"));
