@@ -11,6 +11,9 @@ set(PIZZA_QUIET_STD_UNITS
   # appends (char_traits.h: -Wrestrict)
   src/game/localization/LocalizationQuil.cpp
   src/game/privacy/ConsentTable.cpp
+  # rt::Value moved out of its std::variant holding a std::shared_ptr (variant, shared_ptr_base.h:
+  # -Wmaybe-uninitialized)
+  bench/picture_bench.cpp
   # std::vector's inserts of a few elements (stl_algobase.h: -Wstringop-overflow), rt::Value's std::map and
   # std::variant (stl_tree.h, variant: -Wmaybe-uninitialized, -Warray-bounds)
   tests/faults/StoreCrashTest.cpp

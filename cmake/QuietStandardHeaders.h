@@ -10,6 +10,7 @@
 #pragma GCC diagnostic ignored "-Wrestrict"
 #pragma GCC diagnostic ignored "-Wstringop-overflow"
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>

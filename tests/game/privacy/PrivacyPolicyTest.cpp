@@ -477,11 +477,14 @@ TEST_F(PrivacyPolicyTest, ADescriptionThatLeadsNowhereEndsLikeAFailedRequest) {
             std::filesystem::create_directories(folder.path);
             startRun();
             if (laterStart) {
-                auto earlier = CtrlEU::make(std::make_shared<TestElementFactory>());
-                earlier->setVal("int_agree", rt::Value(0));
-                earlier->setVal("int_iba", rt::Value(0));
-                earlier->save();
-                earlier->writeTable();
+                {
+                    // Gone before its run ends: its clip belongs to that run.
+                    auto earlier = CtrlEU::make(std::make_shared<TestElementFactory>());
+                    earlier->setVal("int_agree", rt::Value(0));
+                    earlier->setVal("int_iba", rt::Value(0));
+                    earlier->save();
+                    earlier->writeTable();
+                }
                 startRun();
             }
             server.description = c.description;
