@@ -5,8 +5,14 @@
 //   frame (it includes the PNG encoding and the exit).
 // - BM_PlayThroughPeakMemory: `--headless --autoplay --frames N` with N enough for the bot to play all twenty
 //   steps and come back to the title; the counter peakMB is the largest resident set of the process.
+// - The phases of the start-up, in this process (warm: the shared libraries are loaded once): BM_LoadArt, the art
+//   library read from assets/ (Library::load); BM_FirstFrame, the root symbol made on a fresh headless stage, one
+//   frame ticked and drawn; BM_WriteFirstFrame, the screenshot's PNG encoding.
 // A one-frame copy floor is measured in the same run, as in the other frame benchmarks.
 #include "FloorReporter.h"
+#include "GameRun.h"
+
+#include "GameSetup.h"
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -100,8 +106,36 @@ void BM_PlayThroughPeakMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayThroughPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
+void BM_LoadArt(benchmark::State& state) {
+    const auto assets = std::filesystem::path(PIZZA_SOURCE_DIR) / "assets";
+    for (auto _ : state) benchmark::DoNotOptimize(rt::Library::load(assets));
+}
+BENCHMARK(BM_LoadArt)->Unit(benchmark::kMillisecond);
+
+void BM_FirstFrame(benchmark::State& state) {
+    benchgame::gameArt();
+    for (auto _ : state) {
+        benchgame::GameRun run(false);
+        run.frame();
+    }
+}
+BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_WriteFirstFrame(benchmark::State& state) {
+    benchgame::GameRun run(false);
+    run.frame();
+    Scratch scratch;
+    const std::string shot = (scratch.path / "first.png").string();
+    for (auto _ : state) run.renderer.writePNG(shot);
+}
+BENCHMARK(BM_WriteFirstFrame)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(benchfloor::BM_FloorMemcpy)->Name("BM_FloorMemcpy")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return benchfloor::runWithFloors(argc, argv, {{"BM_FloorMemcpy", "x memcpy"}},
+                                     {"BM_StartupToFirstFrame/real_time", "BM_LoadArt", "BM_FirstFrame",
+                                      "BM_WriteFirstFrame"});
+}

@@ -48,6 +48,9 @@ struct RenderNode;
 //
 // Lifetime: entries hold their object weakly and are dropped when the object is gone (checked every frame); the
 // total size is capped, least recently used first out.
+//
+// Sizes are in image pixels; the limits above are given for an image of the stage's size and grow with the pixel
+// scale (setPixelScale) when the image is larger than the stage.
 class RasterCache {
 public:
     static constexpr double kSnap = 0.05;
@@ -80,8 +83,13 @@ public:
     uint64_t rasterizations() const { return m_rasterizations; }
     size_t bytes() const { return m_bytes; }
     size_t entries() const { return m_entries.size(); }
+    // The cap in bytes at the stage's own size, and as it applies (times the pixel scale).
     size_t capacity() const { return m_capacity; }
+    size_t limit() const { return size_t(double(m_capacity) * m_pixelScale); }
     void setCapacity(size_t bytes);
+    // How many image pixels a stage pixel covers (the output scale squared, or its two axes multiplied): the size
+    // limits of rasters and the cap grow with it, so that a 2× image caches what a 1× image does.
+    void setPixelScale(double pixelsPerStagePixel);
     void clear();
 
 private:
@@ -137,7 +145,9 @@ private:
     bool noteKey(Entry& entry, const Key& key);
     void store(Entry& entry, cairo_surface_t* surface);
     void dropSurface(Entry& entry);
-    void evict(bool keepThisFrame);
+    // What eviction spares: nothing, or the rasters of the render in progress (their surfaces may be in use).
+    enum class Spare { Nothing, ThisRender };
+    void evict(Spare spare);
     void touch(Entry& entry);
 
     std::unordered_map<const DisplayObject*, Entry> m_entries;
@@ -146,6 +156,7 @@ private:
     SharedList m_sharedLru;
     std::unordered_map<SharedKey, std::vector<SharedList::iterator>, SharedKeyHash> m_shared;
     size_t m_capacity;
+    double m_pixelScale = 1;
     size_t m_bytes = 0;
     uint64_t m_frame = 0;
     uint64_t m_rasterizations = 0;

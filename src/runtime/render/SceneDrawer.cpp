@@ -2,6 +2,7 @@
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/render/ColorTransformer.h"
+#include "runtime/render/FilterCache.h"
 #include "runtime/render/FilterPainter.h"
 #include "runtime/render/Layer.h"
 #include "runtime/render/RasterCache.h"
@@ -109,20 +110,52 @@ void SceneDrawer::drawMasked(cairo_t* cr, const List& list, int index, Paint pai
 }
 
 // Only the part of the subtree within the filters' reach of the area being drawn is rendered and filtered; pixels
-// farther away cannot influence the area.
+// farther away cannot influence the area. With a filter cache the whole subtree is filtered instead, once, and
+// painted from the cache while it only moves.
 void SceneDrawer::drawFiltered(cairo_t* cr, const List& list, int index, Paint paint) {
+    if (drawFilteredCached(cr, list, index, paint)) return;
     const RenderNode& node = list[size_t(index)];
     double spreadX = 0, spreadY = 0;
     for (const Filter& filter : node.object->filters()) {
-        spreadX += FilterPainter::spreadX(filter);
-        spreadY += FilterPainter::spreadY(filter);
+        const Filter scaled = FilterPainter::scaled(filter, m_scene.scaleX(), m_scene.scaleY());
+        spreadX += FilterPainter::spreadX(scaled);
+        spreadY += FilterPainter::spreadY(scaled);
     }
     Rectangle reach{m_cull.x - spreadX, m_cull.y - spreadY, m_cull.width + 2 * spreadX, m_cull.height + 2 * spreadY};
     Rectangle needed = node.contentBounds.intersection(reach);
     if (needed.isEmpty()) return;
-    Layer layer(needed);
+    Layer layer = drawSubtree(list, index, needed);
     if (!layer.valid()) return;
+    for (const Filter& filter : node.object->filters())
+        layer = FilterPainter::apply(FilterPainter::scaled(filter, m_scene.scaleX(), m_scene.scaleY()), layer);
+    layer.setAsSource(cr);
+    paintSource(cr, {paint.alpha * node.alpha, paint.op});
+}
 
+bool SceneDrawer::drawFilteredCached(cairo_t* cr, const List& list, int index, Paint paint) {
+    const RenderNode& node = list[size_t(index)];
+    if (!m_filters) return false;
+    std::optional<FilterCache::Placement> placed = m_filters->find(node);
+    if (!placed) {
+        if (!m_filters->fits(node.contentBounds)) return false;
+        Layer layer = drawSubtree(list, index, node.contentBounds);
+        if (!layer.valid()) return false;
+        for (const Filter& filter : node.object->filters())
+            layer = FilterPainter::apply(FilterPainter::scaled(filter, m_scene.scaleX(), m_scene.scaleY()), layer);
+        placed = m_filters->store(node, std::move(layer));
+    }
+    if (!placed->layer->valid()) return true;
+    placed->layer->setAsSource(cr, placed->x, placed->y);
+    cairo_pattern_set_filter(cairo_get_source(cr), isWhole(placed->x) && isWhole(placed->y) ? CAIRO_FILTER_NEAREST
+                                                                                            : CAIRO_FILTER_BILINEAR);
+    paintSource(cr, {paint.alpha * node.alpha, paint.op});
+    return true;
+}
+
+Layer SceneDrawer::drawSubtree(const List& list, int index, const Rectangle& area) {
+    Layer layer(area);
+    if (!layer.valid()) return layer;
+    const RenderNode& node = list[size_t(index)];
     const Rectangle savedCull = m_cull;
     const RenderNode* savedFiltering = m_filtering;
     m_cull = layer.area();
@@ -134,10 +167,7 @@ void SceneDrawer::drawFiltered(cairo_t* cr, const List& list, int index, Paint p
     --m_groupDepth;
     m_filtering = savedFiltering;
     m_cull = savedCull;
-
-    for (const Filter& filter : node.object->filters()) layer = FilterPainter::apply(filter, layer);
-    layer.setAsSource(cr);
-    paintSource(cr, {paint.alpha * node.alpha, paint.op});
+    return layer;
 }
 
 void SceneDrawer::drawOwn(cairo_t* cr, const RenderNode& node, Paint paint) {
