@@ -54,6 +54,7 @@ void timeWindowFrames(benchmark::State& state, GameRun& run) {
     WindowRun shown(state);
     shown.show(run);
     long drawn = 0;
+    const uint64_t filtered = run.renderer.filterCache().filterings();
     for (auto _ : state) {
         const double begin = processSeconds();
         drawn += shown.show(run);
@@ -62,6 +63,9 @@ void timeWindowFrames(benchmark::State& state, GameRun& run) {
     }
     state.counters["drawnShare"] = double(drawn) / double(state.iterations());
     state.counters["texture"] = shown.window->usesTexture();
+    // Filtered layers made per frame (0 when the filter cache serves every filtered object).
+    state.counters["filterings"] =
+        double(run.renderer.filterCache().filterings() - filtered) / double(state.iterations());
     state.counters["width"] = shown.window->outputWidth();
 }
 

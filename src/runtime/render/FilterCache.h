@@ -23,13 +23,14 @@ struct RenderNode;
 // fractional offset with bilinear filtering.
 //
 // Lifetime: entries hold their object weakly and are dropped when it is gone; one unused for kIdleRenders drawn
-// renders is dropped; an object keeps at most kPosesPerObject layers (the frames of a loop); the total is capped,
-// least recently used first out. Layers of the render in progress are never dropped during it.
+// renders is dropped; an object keeps at most kPosesPerObject layers (the frames of a loop: the title's logo sways
+// through 60); the total is capped, least recently used first out. Layers of the render in progress are never
+// dropped during it.
 class FilterCache {
 public:
     static constexpr size_t kDefaultCapacity = 32u << 20;
-    static constexpr uint64_t kIdleRenders = 60;
-    static constexpr size_t kPosesPerObject = 48;
+    static constexpr uint64_t kIdleRenders = 120;
+    static constexpr size_t kPosesPerObject = 64;
 
     // A kept layer and where to paint it on the image now.
     struct Placement {

@@ -85,7 +85,13 @@ bool softwareGl() {
 // The texture path needs a renderer that draws on a graphics processor; otherwise the window's own surface,
 // updated by rectangles, is cheaper.
 void SdlWindow::openRenderer(Present present) {
-    if (present == Present::Surface) return;
+    if (present != Present::Surface) tryTexture(present);
+    // The window's surface must be the window system's own memory: SDL would otherwise back it by a texture of a
+    // GL renderer, software GL included, which is what this path avoids.
+    if (!m_renderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+void SdlWindow::tryTexture(Present present) {
     // No vsync: the loop paces itself at the stage's frame rate and presents only frames that changed.
     m_renderer = SDL_CreateRenderer(m_window, -1, present == Present::Texture ? 0 : SDL_RENDERER_ACCELERATED);
     if (!m_renderer) {

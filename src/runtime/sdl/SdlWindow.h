@@ -77,6 +77,7 @@ public:
 private:
     void openWindow(const Options& options);
     void openRenderer(Present present);
+    void tryTexture(Present present);
     void ensureTexture(int width, int height);
     void copyToSurface(const std::vector<Rectangle>& rects);
     void release();
