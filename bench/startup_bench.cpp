@@ -3,6 +3,7 @@
 // - BM_StartupToFirstFrame: `--headless --frames 1 --screenshot FILE`, i.e. process start, art loaded, root made,
 //   one frame ticked, drawn and written as PNG, process gone: an upper bound of the start-up to the first drawn
 //   frame (it includes the PNG encoding and the exit).
+// - BM_StartupFirstTick: `--headless --frames 1` without a screenshot (nothing is drawn).
 // - BM_PlayThroughPeakMemory: `--headless --autoplay --frames N` with N enough for the bot to play all twenty
 //   steps and come back to the title; the counter peakMB is the largest resident set of the process.
 // - The phases of the start-up, in this process (warm: the shared libraries are loaded once): BM_LoadArt, the art
@@ -92,6 +93,21 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// `--headless --frames 1` alone: process start, art loaded, root made, one frame ticked, process gone (a headless
+// run draws only when a picture is asked for).
+void BM_StartupFirstTick(benchmark::State& state) {
+    Scratch scratch;
+    long peak = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        Usage usage = runRunner({"--headless", "--frames", "1"}, scratch.path);
+        peak = std::max(peak, usage.peakKb);
+        cpu += usage.cpuSeconds;
+    }
+    report(state, peak, cpu);
+}
+BENCHMARK(BM_StartupFirstTick)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_PlayThroughPeakMemory(benchmark::State& state) {
     Scratch scratch;
     long peak = 0;
@@ -136,6 +152,6 @@ BENCHMARK(benchfloor::BM_FloorMemcpy)->Name("BM_FloorMemcpy")->Unit(benchmark::k
 
 int main(int argc, char** argv) {
     return benchfloor::runWithFloors(argc, argv, {{"BM_FloorMemcpy", "x memcpy"}},
-                                     {"BM_StartupToFirstFrame/real_time", "BM_LoadArt", "BM_FirstFrame",
+                                     {"BM_StartupToFirstFrame/real_time", "BM_StartupFirstTick/real_time", "BM_LoadArt", "BM_FirstFrame",
                                       "BM_WriteFirstFrame"});
 }
