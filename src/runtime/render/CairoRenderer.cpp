@@ -63,7 +63,8 @@ void CairoRenderer::ensureSurface(const Stage& stage) {
                                   ? double(m_width) * m_height / (double(stage.stageWidth()) * stage.stageHeight())
                                   : 1;
     m_cache.setPixelScale(pixelScale);
-    m_filters.setCapacity(size_t(FilterCache::kDefaultCapacity * std::max(1.0, pixelScale)));
+    const double filterGrowth = std::clamp(pixelScale, 1.0, FilterCache::kMaxCapacityGrowth);
+    m_filters.setCapacity(size_t(FilterCache::kDefaultCapacity * filterGrowth));
     m_fullRedraw = true;
 }
 

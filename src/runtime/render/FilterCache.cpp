@@ -21,6 +21,7 @@ void FilterCache::clear() {
     m_lru.clear();
     m_entries.clear();
     m_poses.clear();
+    m_passing = Layer();
     m_bytes = 0;
 }
 
@@ -73,8 +74,21 @@ bool FilterCache::fits(const Rectangle& area) const {
     return area.width * area.height * 4 <= double(m_capacity) / 4;
 }
 
+bool FilterCache::makeRoom(size_t bytes) {
+    while (m_bytes + bytes > m_capacity && !m_lru.empty() && m_lru.back().usedFrame + kRecentRenders < m_frame)
+        drop(std::prev(m_lru.end()));
+    return m_bytes + bytes <= m_capacity;
+}
+
 FilterCache::Placement FilterCache::store(const RenderNode& node, Layer filtered) {
+    ++m_filterings;
     if (auto old = m_entries.find(node.filterKey); old != m_entries.end()) drop(old->second);
+    const size_t bytes = filtered.valid() ? size_t(filtered.stride()) * size_t(filtered.height()) : 0;
+    if (!makeRoom(bytes)) {
+        m_passing = std::move(filtered);
+        const Rectangle& area = m_passing.area();
+        return {&m_passing, area.x, area.y};
+    }
     // An object that never comes back to a pose (a filtered counter) must not fill the cache with its frames.
     if (m_poses[node.object] >= kPosesPerObject) {
         for (auto it = std::prev(m_lru.end());; --it) {
@@ -91,15 +105,13 @@ FilterCache::Placement FilterCache::store(const RenderNode& node, Layer filtered
     entry.object = node.object;
     entry.originX = node.matrix.tx;
     entry.originY = node.matrix.ty;
-    entry.bytes = filtered.valid() ? size_t(filtered.stride()) * size_t(filtered.height()) : 0;
+    entry.bytes = bytes;
     entry.layer = std::move(filtered);
     entry.usedFrame = m_frame;
     m_lru.push_front(std::move(entry));
     m_entries[node.filterKey] = m_lru.begin();
     ++m_poses[node.object];
     m_bytes += m_lru.front().bytes;
-    ++m_filterings;
-    trim(m_frame);
     return placed(m_lru.front(), node);
 }
 

@@ -3,6 +3,7 @@
 #include "runtime/geom/ColorTransform.h"
 #include "runtime/geom/Matrix.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -58,6 +59,10 @@ public:
     static constexpr double kMaxRasterPixels = 4096.0 * 2048.0;
     static constexpr uint64_t kSharedIdleRenders = 60;
     static constexpr double kSharedAnimatingPixels = 256.0 * 256.0;
+    // How far the cap grows with the pixel scale: a 2048 × 1360 window has four times the pixels of the stage but
+    // gets one and a half times the memory, which keeps a play-through's peak in bounds at the price of more
+    // rasterizing.
+    static constexpr double kMaxCapacityGrowth = 1.5;
 
     // A raster and where to paint it in stage coordinates (whole pixels when snapped).
     struct Placement {
@@ -85,10 +90,10 @@ public:
     size_t entries() const { return m_entries.size(); }
     // The cap in bytes at the stage's own size, and as it applies (times the pixel scale).
     size_t capacity() const { return m_capacity; }
-    size_t limit() const { return size_t(double(m_capacity) * m_pixelScale); }
+    size_t limit() const { return size_t(double(m_capacity) * std::min(m_pixelScale, kMaxCapacityGrowth)); }
     void setCapacity(size_t bytes);
     // How many image pixels a stage pixel covers (the output scale squared, or its two axes multiplied): the size
-    // limits of rasters and the cap grow with it, so that a 2× image caches what a 1× image does.
+    // limits of rasters grow with it, and the cap up to kMaxCapacityGrowth times.
     void setPixelScale(double pixelsPerStagePixel);
     void clear();
 
