@@ -6,16 +6,8 @@
 
 #include <cairo.h>
 
-#include <cmath>
 
 namespace rt {
-
-namespace {
-double snapped(double v) {
-    const double whole = std::round(v);
-    return std::fabs(v - whole) <= RasterCache::kSnap ? whole : v;
-}
-} // namespace
 
 void FilterCache::clear() {
     m_lru.clear();
@@ -55,8 +47,8 @@ void FilterCache::trim(uint64_t spareFrame) {
 
 FilterCache::Placement FilterCache::placed(const Entry& entry, const RenderNode& node) const {
     const Rectangle& area = entry.layer.area();
-    return {&entry.layer, snapped(area.x + node.matrix.tx - entry.originX) + 0.0,
-            snapped(area.y + node.matrix.ty - entry.originY) + 0.0};
+    return {&entry.layer, RasterCache::snapped(area.x + node.matrix.tx - entry.originX),
+            RasterCache::snapped(area.y + node.matrix.ty - entry.originY)};
 }
 
 std::optional<FilterCache::Placement> FilterCache::find(const RenderNode& node) {

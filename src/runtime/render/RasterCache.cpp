@@ -12,12 +12,10 @@
 
 namespace rt {
 
-namespace {
-double snapped(double v) {
-    double whole = std::round(v);
-    return std::fabs(v - whole) <= RasterCache::kSnap ? whole : v;
+double RasterCache::snapped(double v) {
+    const double whole = std::round(v);
+    return std::fabs(v - whole) <= kSnap ? whole : v;
 }
-} // namespace
 
 RasterCache::~RasterCache() { clear(); }
 

@@ -70,6 +70,9 @@ public:
         double x, y;
     };
 
+    // A coordinate put on the whole pixel it is within kSnap of, else left as it is.
+    static double snapped(double v);
+
     explicit RasterCache(size_t capacityBytes = kDefaultCapacity) : m_capacity(capacityBytes) {}
     ~RasterCache();
     RasterCache(const RasterCache&) = delete;

@@ -126,8 +126,7 @@ void SceneDrawer::drawFiltered(cairo_t* cr, const List& list, int index, Paint p
     if (needed.isEmpty()) return;
     Layer layer = drawSubtree(list, index, needed);
     if (!layer.valid()) return;
-    for (const Filter& filter : node.object->filters())
-        layer = FilterPainter::apply(FilterPainter::scaled(filter, m_scene.scaleX(), m_scene.scaleY()), layer);
+    layer = applyFilters(node, std::move(layer));
     layer.setAsSource(cr);
     paintSource(cr, {paint.alpha * node.alpha, paint.op});
 }
@@ -140,9 +139,7 @@ bool SceneDrawer::drawFilteredCached(cairo_t* cr, const List& list, int index, P
         if (!m_filters->fits(node.contentBounds)) return false;
         Layer layer = drawSubtree(list, index, node.contentBounds);
         if (!layer.valid()) return false;
-        for (const Filter& filter : node.object->filters())
-            layer = FilterPainter::apply(FilterPainter::scaled(filter, m_scene.scaleX(), m_scene.scaleY()), layer);
-        placed = m_filters->store(node, std::move(layer));
+        placed = m_filters->store(node, applyFilters(node, std::move(layer)));
     }
     if (!placed->layer->valid()) return true;
     placed->layer->setAsSource(cr, placed->x, placed->y);
@@ -150,6 +147,13 @@ bool SceneDrawer::drawFilteredCached(cairo_t* cr, const List& list, int index, P
                                                                                             : CAIRO_FILTER_BILINEAR);
     paintSource(cr, {paint.alpha * node.alpha, paint.op});
     return true;
+}
+
+// The node's filters in order, at the image's scale.
+Layer SceneDrawer::applyFilters(const RenderNode& node, Layer layer) const {
+    for (const Filter& filter : node.object->filters())
+        layer = FilterPainter::apply(FilterPainter::scaled(filter, m_scene.scaleX(), m_scene.scaleY()), layer);
+    return layer;
 }
 
 Layer SceneDrawer::drawSubtree(const List& list, int index, const Rectangle& area) {
@@ -195,9 +199,8 @@ void SceneDrawer::drawBitmap(cairo_t* cr, const RenderNode& node, Paint paint) {
     Matrix m = node.matrix;
     // A bitmap that is only moved lands on whole pixels when it is nearly there: an exact copy, and crisp.
     if (m.isTranslationOnly()) {
-        auto snap = [](double v) { return std::fabs(v - std::round(v)) <= RasterCache::kSnap ? std::round(v) : v; };
-        m.tx = snap(m.tx);
-        m.ty = snap(m.ty);
+        m.tx = RasterCache::snapped(m.tx);
+        m.ty = RasterCache::snapped(m.ty);
     }
     setMatrix(cr, m);
     cairo_set_source_surface(cr, pixels, 0, 0);

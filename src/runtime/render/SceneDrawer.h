@@ -46,6 +46,7 @@ private:
     void drawFiltered(cairo_t* cr, const List& list, int index, Paint paint);
     // Draws the subtree of a filtered node into a layer of the given area (not filtered yet).
     Layer drawSubtree(const List& list, int index, const Rectangle& area);
+    Layer applyFilters(const RenderNode& node, Layer layer) const;
     bool drawFilteredCached(cairo_t* cr, const List& list, int index, Paint paint);
     void drawOwn(cairo_t* cr, const RenderNode& node, Paint paint);
     void drawBitmap(cairo_t* cr, const RenderNode& node, Paint paint);
