@@ -1,8 +1,8 @@
 // The headless play-through: the bot plays the whole game in-process (GameMain and AutoPlayer on the checked-in
 // art, as `pizza-chef --headless --autoplay` runs it) from the preloader through all twenty steps and back to the
 // title. BM_HeadlessPlayThrough does it without rendering, BM_RenderedPlayThrough renders every frame (as the
-// window does) at 1× or 2× and reports the raster and filter caches' size at the end. One iteration is one play-through from a fresh
-// run; the counter fps is frame ticks per second of it. The floor of one full-frame copy is measured in the same
+// window does) at 1× or 2× and reports the raster and filter caches' size at the end. One iteration is one
+// play-through from a fresh run; the counter fps is frame ticks per second of it. The floor of one full-frame copy is measured in the same
 // run, for comparison with the frame benchmarks.
 #include "FloorReporter.h"
 #include "GameRun.h"

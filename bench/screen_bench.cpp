@@ -300,7 +300,8 @@ BENCHMARK(benchfloor::BM_FloorMemcpy)->Name("BM_FloorMemcpy")->Unit(benchmark::k
 
 int main(int argc, char** argv) {
     return benchfloor::runWithFloors(argc, argv, {{"BM_FloorMemcpy", "x memcpy"}},
-                                     {"BM_BakingFrame/1", "BM_BakingFrame/2", "BM_CupboardFrame/1", "BM_CupboardFrame/2",
-                                      "BM_MoreGamesFrame/1", "BM_MoreGamesFrame/2", "BM_ConsentWheelFrame/1/manual_time",
-                                      "BM_ConsentWheelFrame/2/manual_time", "BM_UnchangedFrame", "BM_IdlePopupFrame"});
+                                     {"BM_BakingFrame/1", "BM_BakingFrame/2", "BM_CupboardFrame/1",
+                                      "BM_CupboardFrame/2", "BM_MoreGamesFrame/1", "BM_MoreGamesFrame/2",
+                                      "BM_ConsentWheelFrame/1/manual_time", "BM_ConsentWheelFrame/2/manual_time",
+                                      "BM_UnchangedFrame", "BM_IdlePopupFrame"});
 }

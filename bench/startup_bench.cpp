@@ -152,6 +152,6 @@ BENCHMARK(benchfloor::BM_FloorMemcpy)->Name("BM_FloorMemcpy")->Unit(benchmark::k
 
 int main(int argc, char** argv) {
     return benchfloor::runWithFloors(argc, argv, {{"BM_FloorMemcpy", "x memcpy"}},
-                                     {"BM_StartupToFirstFrame/real_time", "BM_StartupFirstTick/real_time", "BM_LoadArt", "BM_FirstFrame",
-                                      "BM_WriteFirstFrame"});
+                                     {"BM_StartupToFirstFrame/real_time", "BM_StartupFirstTick/real_time",
+                                      "BM_LoadArt", "BM_FirstFrame", "BM_WriteFirstFrame"});
 }

@@ -44,7 +44,8 @@ uint32_t downsampled(cairo_surface_t* big, int x, int y) {
     for (int shift : {0, 8, 16}) {
         int sum = 0;
         for (int dy = 0; dy < 2; ++dy)
-            for (int dx = 0; dx < 2; ++dx) sum += int((RenderScene::pixelOf(big, 2 * x + dx, 2 * y + dy) >> shift) & 0xFF);
+            for (int dx = 0; dx < 2; ++dx)
+                sum += int((RenderScene::pixelOf(big, 2 * x + dx, 2 * y + dy) >> shift) & 0xFF);
         out |= uint32_t((sum + 2) / 4) << shift;
     }
     return out;
@@ -156,7 +157,8 @@ TEST(ScaledRender, FilteredObjectsThatOnlyMoveOrLoopAreNotFilteredAgain) {
         fresh.render();
         int worst = 0;
         for (int y = 0; y < 240; y += 2)
-            for (int x = 0; x < 400; x += 2) worst = std::max(worst, channelDistance(scene.pixel(x, y), fresh.pixel(x, y)));
+            for (int x = 0; x < 400; x += 2)
+                worst = std::max(worst, channelDistance(scene.pixel(x, y), fresh.pixel(x, y)));
         return worst;
     };
 
