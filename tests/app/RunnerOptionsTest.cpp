@@ -50,6 +50,13 @@ TEST(RunnerOptions, ChoosesTheMode) {
     EXPECT_TRUE(parse({"--fullscreen"}).options.fullScreen);
 }
 
+TEST(RunnerOptions, ScaleSizesTheHeadlessPictures) {
+    EXPECT_EQ(parse({}).options.scale, 1);
+    EXPECT_EQ(parse({"--headless", "--frames", "1", "--scale", "2"}).options.scale, 2);
+    EXPECT_EQ(parse({"--realtime", "--scale", "1.5"}).options.scale, 1.5);
+    EXPECT_NE(RunnerOptions::usage().find("--scale"), std::string::npos);
+}
+
 TEST(RunnerOptions, HelpWinsOverEverythingBeforeIt) {
     EXPECT_EQ(parse({"--help"}).outcome, Outcome::Help);
     EXPECT_EQ(parse({"--trace", "-h", "--bogus"}).outcome, Outcome::Help);
@@ -81,6 +88,11 @@ TEST(RunnerOptions, RefusesMalformedCommandLines) {
         {{"--frames=30"}, "unknown flag --frames=30"},
         {{"--fullscreen", "--headless", "--frames", "1"}, "--fullscreen needs a window"},
         {{"--realtime", "--fullscreen"}, "--fullscreen needs a window"},
+        {{"--headless", "--frames", "1", "--scale", "0"}, "--scale needs a number from 0.25 to 8"},
+        {{"--headless", "--frames", "1", "--scale", "9"}, "--scale needs a number"},
+        {{"--headless", "--frames", "1", "--scale", "2x"}, "--scale needs a number"},
+        {{"--headless", "--frames", "1", "--scale", "nan"}, "--scale needs a number"},
+        {{"--scale", "2"}, "--scale goes with --headless or --realtime"},
     };
     for (auto& c : cases) {
         auto parsed = parse(c.args);
