@@ -1,6 +1,6 @@
 #include "RunnerOptions.h"
 
-#include "runtime/io/ServiceEndpoints.h"
+#include "ServiceEndpoints.h"
 
 #include <charconv>
 #include <set>
@@ -24,8 +24,8 @@ std::optional<uint64_t> positiveCount(const std::string& text) {
     return value;
 }
 
-const std::set<std::string> kSwitches = {"--headless", "--realtime",          "--trace", "--mute",
-                                         "--autoplay", "--limit-ad-tracking", "--no-ad-id"};
+const std::set<std::string> kSwitches = {"--headless", "--realtime",          "--trace",    "--mute",
+                                         "--autoplay", "--limit-ad-tracking", "--no-ad-id", "--fullscreen"};
 const std::set<std::string> kValued = {"--frames", "--screenshot", "--storage",     "--services", "--assets",
                                        "--shots",  "--ads",        "--ad-delay-ms", "--scale"};
 
@@ -47,7 +47,7 @@ std::string apply(RunnerOptions& o, const std::string& flag, const std::string& 
         if (!scale) return "--scale needs a number from 0.25 to 8, not '" + value + "'";
         o.scale = *scale;
     } else if (flag == "--services") {
-        if (!rt::ServiceEndpoints::isBase(value))
+        if (!game::ServiceEndpoints::isBase(value))
             return "--services needs an http:// or https:// address ending in '/', not '" + value + "'";
         o.services = value;
     } else if (flag == "--ads") {
@@ -87,6 +87,8 @@ void applySwitch(RunnerOptions& o, const std::string& flag, bool& headless, bool
         o.limitAdTracking = true;
     else if (flag == "--no-ad-id")
         o.noAdId = true;
+    else if (flag == "--fullscreen")
+        o.fullScreen = true;
 }
 } // namespace
 
@@ -119,6 +121,8 @@ RunnerOptions::Parsed RunnerOptions::parse(const std::vector<std::string>& args)
     // On the virtual clock nothing would ever end the run.
     if (o.mode == Mode::Headless && !o.frames) return refuse("--headless needs --frames N (or use --realtime)");
     if (o.shots && !o.autoplay) return refuse("--shots goes with --autoplay");
+    if (o.fullScreen && o.mode != Mode::Window)
+        return refuse("--fullscreen needs a window (not --headless or --realtime)");
     // A window draws at its own size.
     if (seen.count("--scale") && o.mode == Mode::Window) return refuse("--scale goes with --headless or --realtime");
     return parsed;
@@ -126,7 +130,8 @@ RunnerOptions::Parsed RunnerOptions::parse(const std::vector<std::string>& args)
 
 std::string RunnerOptions::usage() {
     return "Usage: pizza-chef [flags]\n"
-           "Plays Pizza Chef in a window. Flags (for development):\n"
+           "Plays Pizza Chef in a window; F11 or Alt+Enter switches full screen on and off. Flags:\n"
+           "  --fullscreen        start in full screen\n"
            "  --headless          no window; frames on a virtual clock as fast as possible (needs --frames)\n"
            "  --realtime          no window; frames paced by the real clock at the stage's frame rate\n"
            "  --frames N          end after N frames (also with a window)\n"
@@ -136,7 +141,8 @@ std::string RunnerOptions::usage() {
            "  --mute              no audio device\n"
            "  --storage DIR       keep app storage, documents and home under DIR/app, DIR/documents, DIR/home\n"
            "  --services URL      base address of both online services (must end in '/')\n"
-           "  --assets DIR        the art library's folder (default: the source tree's assets/)\n"
+           "  --assets DIR        the art library's folder (default: PREFIX/share/pizza-chef beside PREFIX/bin,\n"
+           "                      else the source tree's assets/)\n"
            "  --autoplay          a bot plays every step through pointer input\n"
            "  --shots DIR         with --autoplay: DIR/step-NN.png when each step first waits for the player\n"
            "  --ads MODE          the desktop ad network: fill (default), never, alternate or unsupported\n"

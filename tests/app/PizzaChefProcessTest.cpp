@@ -121,7 +121,8 @@ TEST_F(PizzaChefProcess, ScaledHeadlessScreenshotIsTheSameFrameAtMorePixels) {
 TEST_F(PizzaChefProcess, WindowRunShowsTheSameFramesAsHeadless) {
     bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     std::string environment = std::string("SDL_AUDIODRIVER=dummy") + (display ? "" : " SDL_VIDEODRIVER=offscreen");
-    ASSERT_EQ(run("--frames 60 --screenshot " + path("window.png"), environment), 0) << log();
+    ASSERT_EQ(run("--frames 60 --screenshot " + path("window.png") + " --storage " + path("storage"), environment), 0)
+        << log();
     ASSERT_EQ(run("--headless --frames 60 --screenshot " + path("headless.png")), 0) << log();
     Picture window = readPng(dir / "window.png"), headless = readPng(dir / "headless.png");
     ASSERT_EQ(window.width, 1024);
@@ -181,6 +182,25 @@ TEST_F(PizzaChefProcess, AutoplayWithAdsShowsInterstitialsAfterTheTitleAndEveryF
     for (int i = 0; i < 4 && fourthEnd != std::string::npos; ++i)
         fourthEnd = trace.find("[currentStep:] 19", fourthEnd + 1);
     EXPECT_NE(fourthEnd, std::string::npos);
+}
+
+// The window's place and size survive the run in the app storage, and the next run opens there.
+TEST_F(PizzaChefProcess, WindowOpensWhereItWasWhenTheGameLastEnded) {
+    bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    std::string environment = std::string("SDL_AUDIODRIVER=dummy") + (display ? "" : " SDL_VIDEODRIVER=offscreen");
+    const std::string args = "--frames 5 --storage " + path("storage");
+    ASSERT_EQ(run(args, environment), 0) << log();
+    const fs::path kept = dir / "storage/app/window-placement";
+    auto placement = [&] {
+        std::ifstream in(kept);
+        std::string line;
+        std::getline(in, line);
+        return line;
+    };
+    EXPECT_FALSE(placement().empty());
+    std::ofstream(kept, std::ios::trunc) << "40 50 700 460\n";
+    ASSERT_EQ(run(args, environment), 0) << log();
+    EXPECT_EQ(placement(), "40 50 700 460");
 }
 
 } // namespace

@@ -37,6 +37,7 @@ TEST(RunnerOptions, ChoosesTheMode) {
         {{"--headless", "--frames", "1"}, Mode::Headless},
         {{"--realtime"}, Mode::Realtime},
         {{"--headless", "--realtime"}, Mode::Realtime},
+        {{"--fullscreen"}, Mode::Window},
     };
     for (auto& c : cases) {
         auto parsed = parse(c.args);
@@ -45,7 +46,8 @@ TEST(RunnerOptions, ChoosesTheMode) {
     }
     RunnerOptions plain = parse({}).options;
     EXPECT_FALSE(plain.frames || plain.screenshot || plain.storage || plain.services || plain.assets);
-    EXPECT_FALSE(plain.trace || plain.mute);
+    EXPECT_FALSE(plain.trace || plain.mute || plain.fullScreen);
+    EXPECT_TRUE(parse({"--fullscreen"}).options.fullScreen);
 }
 
 TEST(RunnerOptions, ScaleSizesTheHeadlessPictures) {
@@ -60,7 +62,7 @@ TEST(RunnerOptions, HelpWinsOverEverythingBeforeIt) {
     EXPECT_EQ(parse({"--trace", "-h", "--bogus"}).outcome, Outcome::Help);
     std::string usage = RunnerOptions::usage();
     for (const char* flag : {"--headless", "--realtime", "--frames", "--screenshot", "--trace", "--mute", "--storage",
-                             "--services", "--assets", "--help"})
+                             "--services", "--assets", "--fullscreen", "--help"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 
@@ -84,6 +86,8 @@ TEST(RunnerOptions, RefusesMalformedCommandLines) {
         {{"--trace", "--trace"}, "--trace given twice"},
         {{"--frames", "1", "--frames", "2"}, "--frames given twice"},
         {{"--frames=30"}, "unknown flag --frames=30"},
+        {{"--fullscreen", "--headless", "--frames", "1"}, "--fullscreen needs a window"},
+        {{"--realtime", "--fullscreen"}, "--fullscreen needs a window"},
         {{"--headless", "--frames", "1", "--scale", "0"}, "--scale needs a number from 0.25 to 8"},
         {{"--headless", "--frames", "1", "--scale", "9"}, "--scale needs a number"},
         {{"--headless", "--frames", "1", "--scale", "2x"}, "--scale needs a number"},

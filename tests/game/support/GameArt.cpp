@@ -4,7 +4,7 @@
 
 #include "runtime/io/Directories.h"
 #include "runtime/io/LocalStore.h"
-#include "runtime/io/ServiceEndpoints.h"
+#include "ServiceEndpoints.h"
 
 #include <stdexcept>
 
@@ -120,7 +120,7 @@ GameArt::GameArt(bool withMidLoading) {
     runtime.setSymbols(library.get());
     Assets::setLibrary(library.get());
     runtime.singleton<rt::Directories>().setRoot(folder.dir() / "storage");
-    runtime.singleton<rt::ServiceEndpoints>().setBase(DEAD_SERVICES);
+    runtime.singleton<game::ServiceEndpoints>().setBase(DEAD_SERVICES);
     // The consent table as a player who has answered leaves it: agreed, interest-based ads allowed, reported.
     auto consent = rt::LocalStore::getLocal(kConsentStore);
     rt::Value::List level;
