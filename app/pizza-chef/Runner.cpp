@@ -1,5 +1,6 @@
 #include "Runner.h"
 
+#include "Gallery.h"
 #include "GameSetup.h"
 #include "autoplay/AutoPlayer.h"
 #include "sim/AdIdPlugin.h"
@@ -17,6 +18,7 @@
 #include "runtime/io/HttpClient.h"
 #include "runtime/io/ServiceEndpoints.h"
 #include "runtime/library/Library.h"
+#include "runtime/native/DeviceInfo.h"
 #include "runtime/render/CairoRenderer.h"
 #include "runtime/sdl/SdlAudio.h"
 #include "runtime/sdl/SdlInput.h"
@@ -38,6 +40,7 @@ Runner::Runner(RunnerOptions options) : m_options(std::move(options)) {}
 Runner::~Runner() = default;
 
 int Runner::run() {
+    if (m_options.gallery) return runGallery();
     switch (m_options.mode) {
     case RunnerOptions::Mode::Headless:
         return runHeadless();
@@ -51,9 +54,22 @@ int Runner::run() {
 
 void Runner::configure(rt::Runtime& runtime) const {
     runtime.log().setEcho(m_options.trace);
+    // Without a window there is no desktop to ask: the device speaks the language of --lang, else of LANG. A window
+    // asks the desktop when it opens, and then takes --lang over that (setDeviceLanguage).
+    if (m_options.mode != RunnerOptions::Mode::Window) {
+        runtime.singleton<rt::DeviceInfo>().language = rt::DeviceInfo::languageFromEnvironment();
+        setDeviceLanguage(runtime);
+    }
     if (m_options.storage) runtime.singleton<rt::Directories>().setRoot(*m_options.storage);
     if (m_options.services) runtime.singleton<rt::ServiceEndpoints>().setBase(*m_options.services);
     installDesktopExtensions();
+}
+
+void Runner::setDeviceLanguage(rt::Runtime& runtime) const {
+    if (!m_options.language) return;
+    rt::DeviceInfo& device = runtime.singleton<rt::DeviceInfo>();
+    device.language = *m_options.language;
+    device.region = m_options.region;
 }
 
 // What a phone's native extensions give the game, played on the desktop.
@@ -68,15 +84,23 @@ void Runner::installDesktopExtensions() const {
     sim::AdIdPlugin::install(adId);
 }
 
-bool Runner::showRoot(rt::Runtime& runtime) {
-    std::filesystem::path assets = m_options.assets ? *m_options.assets : std::filesystem::path(PIZZA_ASSETS_DIR);
+std::filesystem::path Runner::assetsFolder() const {
+    return m_options.assets ? *m_options.assets : std::filesystem::path(PIZZA_ASSETS_DIR);
+}
+
+bool Runner::loadLibrary() {
     try {
-        m_library = rt::Library::load(assets);
+        m_library = rt::Library::load(assetsFolder());
     } catch (const std::exception& e) {
-        std::cerr << "pizza-chef: cannot load the art library in " << assets << ": " << e.what() << "\n";
+        std::cerr << "pizza-chef: cannot load the art library in " << assetsFolder() << ": " << e.what() << "\n";
         return false;
     }
     game::GameSetup::registerClasses(m_library->classes());
+    return true;
+}
+
+bool Runner::showRoot(rt::Runtime& runtime) {
+    if (!loadLibrary()) return false;
     runtime.setSymbols(m_library.get());
     game::Assets::setLibrary(m_library.get());
     const std::string& name = m_library->rootSymbol();
@@ -91,7 +115,7 @@ bool Runner::showRoot(rt::Runtime& runtime) {
         }
     });
     if (root) return true;
-    std::cerr << "pizza-chef: cannot create the root symbol '" << name << "' of " << assets
+    std::cerr << "pizza-chef: cannot create the root symbol '" << name << "' of " << assetsFolder()
               << (failure.empty() ? std::string(name.empty() ? ": the library names none" : ": no such symbol")
                                   : ": " + failure)
               << "\n";
@@ -110,6 +134,11 @@ bool Runner::writeScreenshot(rt::Runtime& runtime, rt::CairoRenderer& renderer) 
 int Runner::exitCode(rt::Runtime& runtime, bool screenshotWritten) const {
     if (!screenshotWritten) return 1;
     return runtime.app().exitRequested() ? runtime.app().exitCode() : 0;
+}
+
+int Runner::runGallery() {
+    if (!loadLibrary()) return 1;
+    return Gallery(*m_library).write(*m_options.gallery) ? 0 : 1;
 }
 
 int Runner::runHeadless() {
@@ -179,6 +208,7 @@ int Runner::runWindow() {
         return 1;
     }
     rt::SdlInput::describeScreen(runtime, *window);
+    setDeviceLanguage(runtime);
     // Without a device (or with --mute) the mixer keeps its silent virtual back end, which keeps the same time.
     if (!m_options.mute) rt::SoundMixer::current().setBackend(rt::SdlAudio::open());
     if (!showRoot(runtime)) return 1;

@@ -2,6 +2,7 @@
 
 #include "RunnerOptions.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace rt {
@@ -40,6 +41,14 @@ private:
     int runWindow();
     int runHeadless();
     int runRealtime();
+    // Writes the gallery of every screen in every language (--gallery).
+    int runGallery();
+    // The art library's folder: --assets, else the source tree's.
+    std::filesystem::path assetsFolder() const;
+    // Loads the library and binds the game's classes to it; false (with a message on standard error) when it fails.
+    bool loadLibrary();
+    // Gives the device the language of --lang, when it was given.
+    void setDeviceLanguage(rt::Runtime& runtime) const;
     // Puts the desktop stand-ins of the device's native extensions in place (ads, device capabilities, rating,
     // the publisher's plugin, the advertising id) for the runtime being configured.
     void installDesktopExtensions() const;

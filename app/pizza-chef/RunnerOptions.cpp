@@ -2,8 +2,10 @@
 
 #include "runtime/io/ServiceEndpoints.h"
 
+#include <cctype>
 #include <charconv>
 #include <set>
+#include <string_view>
 
 namespace pizza {
 
@@ -26,8 +28,32 @@ std::optional<uint64_t> positiveCount(const std::string& text) {
 
 const std::set<std::string> kSwitches = {"--headless", "--realtime",          "--trace", "--mute",
                                          "--autoplay", "--limit-ad-tracking", "--no-ad-id"};
-const std::set<std::string> kValued = {"--frames", "--screenshot", "--storage", "--services",
-                                       "--assets", "--shots",      "--ads",     "--ad-delay-ms"};
+const std::set<std::string> kValued = {"--frames", "--screenshot", "--storage",     "--services", "--assets",
+                                       "--shots",  "--ads",        "--ad-delay-ms", "--lang",     "--gallery"};
+
+bool isLetters(std::string_view text) {
+    for (char c : text)
+        if (!std::isalpha(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+// A language code of two letters, optionally with a region of two letters after "-" or "_" ("de", "pt-BR").
+std::string applyLanguage(RunnerOptions& o, const std::string& value) {
+    const std::string why = "--lang needs a two-letter language code, optionally with a region (de, pt-BR), not '" +
+                            value + "'";
+    std::string_view code(value);
+    if (code.size() != 2 && !(code.size() == 5 && (code[2] == '-' || code[2] == '_'))) return why;
+    if (!isLetters(code.substr(0, 2)) || (code.size() == 5 && !isLetters(code.substr(3)))) return why;
+    std::string language, region;
+    for (char c : code.substr(0, 2))
+        language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (code.size() == 5)
+        for (char c : code.substr(3))
+            region += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    o.language = language;
+    o.region = region;
+    return {};
+}
 
 // Stores one flag's value; returns the reason it is refused, or empty.
 std::string apply(RunnerOptions& o, const std::string& flag, const std::string& value) {
@@ -46,6 +72,8 @@ std::string apply(RunnerOptions& o, const std::string& flag, const std::string& 
         auto delay = sim::AdNetworkOptions::parseLoadDelayMs(value);
         if (!delay) return "--ad-delay-ms needs a whole number of milliseconds up to 600000, not '" + value + "'";
         o.ads.loadDelayMs = *delay;
+    } else if (flag == "--lang") {
+        return applyLanguage(o, value);
     } else if (value.empty()) {
         return flag + " needs a non-empty value";
     } else if (flag == "--screenshot") {
@@ -56,6 +84,8 @@ std::string apply(RunnerOptions& o, const std::string& flag, const std::string& 
         o.assets = value;
     } else if (flag == "--shots") {
         o.shots = value;
+    } else if (flag == "--gallery") {
+        o.gallery = value;
     }
     return {};
 }
@@ -107,6 +137,9 @@ RunnerOptions::Parsed RunnerOptions::parse(const std::vector<std::string>& args)
     // On the virtual clock nothing would ever end the run.
     if (o.mode == Mode::Headless && !o.frames) return refuse("--headless needs --frames N (or use --realtime)");
     if (o.shots && !o.autoplay) return refuse("--shots goes with --autoplay");
+    if (o.gallery && (o.frames || o.autoplay || o.screenshot || realtime))
+        return refuse("--gallery makes its pictures by itself; it goes without --frames, --autoplay, --screenshot "
+                      "and --realtime");
     return parsed;
 }
 
@@ -128,6 +161,10 @@ std::string RunnerOptions::usage() {
            "  --ad-delay-ms N     how long an ad takes to load (default 300)\n"
            "  --limit-ad-tracking the player limits ad tracking on this device\n"
            "  --no-ad-id          the device has no advertising id\n"
+           "  --lang CODE         the device's language, e.g. de or pt-BR (default: the desktop's, or LANG\n"
+           "                      without a window); a language the game chose before and stored still wins\n"
+           "  --gallery DIR       write DIR/<language>/<screen>.png of every screen with the game's own words in\n"
+           "                      every language, then end\n"
            "  --help              this text\n";
 }
 

@@ -2,12 +2,15 @@
 
 #include "AdMobAsV3.h"
 #include "GameMain.h"
+#include "localization/LocQUILLORA.h"
 #include "webgame/utils/ArtChild.h"
 #include "webgame/utils/Assets.h"
 
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
+#include "runtime/display/SimpleButton.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/input/NativeApplication.h"
@@ -50,6 +53,7 @@ void LeaveUi::setUp(rt::Stage& stage, GameMain* host, int width, int height) {
     if (!m_skin) throw std::logic_error(std::string("art: no symbol ") + SKIN_SYMBOL);
     addChild(m_skin);
     findPanels();
+    writeTexts();
     setSize(width, height);
     _stageWidth = stage.stageWidth();
     _stageHeight = stage.stageHeight();
@@ -82,6 +86,23 @@ void LeaveUi::findPanels() {
     auto& skin = dynamic_cast<rt::DisplayObjectContainer&>(*m_skin);
     m_resumeUi = &artChild<rt::DisplayObjectContainer>(skin, "resume_ui");
     m_leaveUi = &artChild<rt::DisplayObjectContainer>(skin, "leave_ui");
+}
+
+void LeaveUi::writeTexts() {
+    LocQUILLORA& loc = LocQUILLORA::INS();
+    auto write = [&loc](rt::DisplayObjectContainer& parent, const char* name, const char* key, int maxLines) {
+        rt::TextField& field = artChild<rt::TextField>(parent, name);
+        loc.locText(std::static_pointer_cast<rt::TextField>(field.self()), key, maxLines);
+    };
+    write(*m_resumeUi, "txtTitle", LocQUILLORA::IDS_TR_PAUSED, 1);
+    write(*m_resumeUi, "txtHint", LocQUILLORA::IDS_TR_TAP_TO_RESUME, 1);
+    write(*m_leaveUi, "txtTitle", LocQUILLORA::IDS_TR_LEAVE_KITCHEN, 1);
+    // Every state of a button draws its own label.
+    for (auto [button, key] : {std::pair{"leaveui_yes", LocQUILLORA::IDS_TR_YES}, {"leaveui_no", LocQUILLORA::IDS_TR_NO}}) {
+        auto& states = artChild<rt::SimpleButton>(*m_leaveUi, button);
+        for (rt::DisplayObject* state : {states.upState(), states.overState(), states.downState(), states.hitTestState()})
+            if (auto* face = dynamic_cast<rt::DisplayObjectContainer*>(state)) write(*face, "txt", key, 1);
+    }
 }
 
 void LeaveUi::subscribe() {

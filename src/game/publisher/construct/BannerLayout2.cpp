@@ -141,7 +141,8 @@ std::shared_ptr<Frame1> BannerLayout2::takeIconOf(const nlohmann::json& game) {
 void BannerLayout2::writeName(const nlohmann::json& game) {
     auto* field = m_bannerMc->getChildByNameAs<rt::TextField>("txt");
     if (!field) return;
-    std::string name = LocCase::apply(ServiceJson::text(ServiceJson::member(game, "name")), LocCase::CASE_UP);
+    std::string name = LocCase::apply(ServiceJson::text(ServiceJson::member(game, "name")), LocCase::CASE_UP,
+                                    LocQUILLORA::INS().language());
     LocQUILLORA::INS().writeInArea(std::static_pointer_cast<rt::TextField>(field->self()), name, 1, NAME_SIZE);
 }
 
