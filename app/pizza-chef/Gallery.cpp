@@ -32,9 +32,10 @@ namespace {
 
 // A game key of the publisher service's form; nothing is sent with it.
 constexpr const char* kGameKey = "00000000000000000000000000000000";
-// The games the more-games screen and the banner show: names of several lengths, every other one featured.
-constexpr const char* kGameNames[] = {"Pizza Chef", "Cupcake Bakery", "Ice Cream Truck", "Burger Shop",
-                                      "Candy Factory", "Soup Kitchen", "Sushi Roll", "Pancake Party"};
+// The games the more-games screen and the banner show: names of several lengths, every other one featured; as
+// many as the screen shows without scrolling.
+constexpr const char* kGameNames[] = {"Pizza Chef",    "Cupcake Bakery", "Ice Cream Truck",
+                                      "Candy Factory", "Soup Kitchen",   "Pancake Party"};
 
 nlohmann::json moreGamesList() {
     nlohmann::json games = nlohmann::json::array();

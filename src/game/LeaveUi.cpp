@@ -97,11 +97,14 @@ void LeaveUi::writeTexts() {
     write(*m_resumeUi, "txtTitle", LocQUILLORA::IDS_TR_PAUSED, 1);
     write(*m_resumeUi, "txtHint", LocQUILLORA::IDS_TR_TAP_TO_RESUME, 1);
     write(*m_leaveUi, "txtTitle", LocQUILLORA::IDS_TR_LEAVE_KITCHEN, 1);
-    // Every state of a button draws its own label.
-    for (auto [button, key] : {std::pair{"leaveui_yes", LocQUILLORA::IDS_TR_YES}, {"leaveui_no", LocQUILLORA::IDS_TR_NO}}) {
-        auto& states = artChild<rt::SimpleButton>(*m_leaveUi, button);
-        for (rt::DisplayObject* state : {states.upState(), states.overState(), states.downState(), states.hitTestState()})
-            if (auto* face = dynamic_cast<rt::DisplayObjectContainer*>(state)) write(*face, "txt", key, 1);
+    // A button's label is its "txt"; a button of states draws one in every state.
+    for (auto [name, key] : {std::pair{"leaveui_yes", LocQUILLORA::IDS_TR_YES}, {"leaveui_no", LocQUILLORA::IDS_TR_NO}}) {
+        auto& button = artChild<rt::DisplayObject>(*m_leaveUi, name);
+        std::vector<rt::DisplayObject*> faces = {&button};
+        if (auto* states = dynamic_cast<rt::SimpleButton*>(&button))
+            faces = {states->upState(), states->overState(), states->downState(), states->hitTestState()};
+        for (rt::DisplayObject* face : faces)
+            if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(face)) write(*container, "txt", key, 1);
     }
 }
 
