@@ -98,6 +98,7 @@ TEST_F(LocQUILLORATest, RegistersTheLanguagesInOrderEachWithAllItsTexts) {
     for (size_t i = 0; i < loc.languages().size(); ++i) {
         const LocLanguage& language = loc.languages()[i];
         labels.insert(language.iconLabel);
+        EXPECT_EQ(language.rightToLeft(), language.iconLabel == "ar") << language.iconLabel;
         loc.changeLang(i);
         run.runtime.log().clear();
         for (const std::string& key : keys) {
