@@ -92,7 +92,7 @@ void LeaveUi::writeTexts() {
     LocQUILLORA& loc = LocQUILLORA::INS();
     auto write = [&loc](rt::DisplayObjectContainer& parent, const char* name, const char* key, int maxLines) {
         rt::TextField& field = artChild<rt::TextField>(parent, name);
-        loc.locText(std::static_pointer_cast<rt::TextField>(field.self()), key, maxLines);
+        loc.locText(field.self<rt::TextField>(), key, maxLines);
     };
     write(*m_resumeUi, "txtTitle", LocQUILLORA::IDS_TR_PAUSED, 1);
     write(*m_resumeUi, "txtHint", LocQUILLORA::IDS_TR_TAP_TO_RESUME, 1);

@@ -32,7 +32,7 @@ AdLoadingScreen::AdLoadingScreen(rt::Stage& stage, double width, double height) 
     m_clip->setHeight(height);
     m_clip->setName(NAME);
     if (auto* label = m_clip->getChildByNameAs<rt::TextField>("label"))
-        LocQUILLORA::INS().locText(std::static_pointer_cast<rt::TextField>(label->self()), LocQUILLORA::IDS_TR_LOADING, 1);
+        LocQUILLORA::INS().locText(label->self<rt::TextField>(), LocQUILLORA::IDS_TR_LOADING, 1);
     stage.addChild(m_clip);
 }
 
