@@ -9,6 +9,9 @@
 #include "publisher/construct/PromotionBanner.h"
 #include "sim/AdNetwork.h"
 #include "sim/RatingPlugin.h"
+#include "webgame/API.h"
+#include "webgame/common/GameType.h"
+#include "webgame/commonLink/MenuShow.h"
 #include "webgame/utils/Assets.h"
 
 #include "runtime/display/Shape.h"
@@ -127,6 +130,23 @@ void showBanner(GalleryRun& run) {
     });
 }
 
+// The menu overlay of the cooking scenes, its panel asked for on the bus as a step asks for it, and its appear
+// animation played to the end.
+void showMenu(GalleryRun& run, int panel) {
+    std::shared_ptr<rt::DisplayObject> menu;
+    run.runtime().update([&] {
+        menu = run.runtime().symbols()->create("MenuShow");
+        run.runtime().stage().addChild(menu);
+        game::API::eventListener().send(game::GameType::SHOW_MENU, rt::Value(panel));
+    });
+    run.keep(menu);
+    run.runtime().advanceFrames(30);
+}
+
+void showGoodJob(GalleryRun& run) { showMenu(run, game::MenuShow::GOOD_JOB_PANEL); }
+
+void showPause(GalleryRun& run) { showMenu(run, game::MenuShow::PAUSE_PANEL); }
+
 std::shared_ptr<sim::AdNetwork> adNetwork(GalleryRun& run) {
     auto network = sim::AdNetwork::install({.loadDelayMs = 0});
     run.keep(network);
@@ -165,6 +185,7 @@ const std::vector<Gallery::Screen>& Gallery::screens() {
         {"leave", showLeave},         {"paused", showPaused},       {"rating", showRating},
         {"loading", showLoading},     {"more-games", showMoreGames}, {"banner", showBanner},
         {"test-ad", showTestAd},      {"prize", showPrize},         {"test-banner", showTestBanner},
+        {"good-job", showGoodJob},    {"pause", showPause},
     };
     return list;
 }

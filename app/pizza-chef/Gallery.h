@@ -20,7 +20,8 @@ namespace pizza {
 // made in a headless run of its own (stores in a temporary folder, the language chosen by hand), in which the screen
 // is brought up the way the game brings it up: the back key for the leave prompt, losing focus for the resume
 // panel, the rating prompt asked to show its dialog, the ad loading screen, the more-games screen with a list of
-// games, the promotion banner on the leave screen, and the desktop stand-in ads.
+// games, the promotion banner on the leave screen, the desktop stand-in ads, and the good-job and pause panels of
+// the cooking scenes asked for on the bus.
 class Gallery {
 public:
     // One screen of the gallery: its name (the picture's file name) and how it is brought up in a run.

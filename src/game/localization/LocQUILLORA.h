@@ -29,6 +29,8 @@ public:
     static constexpr const char* IDS_TR_AD_CLOSES_IN = "IDS_TR_AD_CLOSES_IN";
     static constexpr const char* IDS_TR_PRIZE_IN = "IDS_TR_PRIZE_IN";
     static constexpr const char* IDS_TR_PRIZE_WON = "IDS_TR_PRIZE_WON";
+    // The title of the good-job panel that ends a cooking step (the pause panel's is IDS_TR_PAUSED).
+    static constexpr const char* IDS_TR_GOOD_JOB = "IDS_TR_GOOD_JOB";
     // Where the language files lie among the bytes assets ("lang/LocQUILLORA_EN.txt").
     static constexpr const char* LANG_FOLDER = "lang/";
 

@@ -85,7 +85,7 @@ TEST_F(LocQUILLORATest, RegistersTheLanguagesInOrderEachWithAllItsTexts) {
     test::LocRun run(storage("all"));
     LocQUILLORA& loc = LocQUILLORA::INS();
     const std::vector<std::string> keys = englishKeys(loc);
-    ASSERT_EQ(keys.size(), 18u);
+    ASSERT_EQ(keys.size(), 19u);
     EXPECT_EQ(keys[0], LocQUILLORA::IDS_TR_MORE_GAMES);
     EXPECT_EQ(keys[1], LocQUILLORA::IDS_TR_NEW);
     EXPECT_EQ(keys[2], LocQUILLORA::IDS_TR_INSTALL);
