@@ -14,14 +14,13 @@
 #include "webgame/commonLink/MenuShow.h"
 #include "webgame/utils/Assets.h"
 
+#include "runtime/core/Value.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/io/Directories.h"
 #include "runtime/library/Library.h"
 #include "runtime/render/CairoRenderer.h"
-
-#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <chrono>
@@ -40,31 +39,31 @@ constexpr const char* kGameKey = "00000000000000000000000000000000";
 constexpr const char* kGameNames[] = {"Pizza Chef",    "Cupcake Bakery", "Ice Cream Truck",
                                       "Candy Factory", "Soup Kitchen",   "Pancake Party"};
 
-nlohmann::json moreGamesList() {
-    nlohmann::json games = nlohmann::json::array();
+rt::Value moreGamesList() {
+    rt::Value::List games;
     int id = 1;
     for (const char* name : kGameNames) {
-        games.push_back({{"campaign_id", 1},
-                         {"id_game", id},
-                         {"title", name},
-                         {"icon_url", ""},
-                         {"market_url", "https://store.example/app" + std::to_string(id)},
-                         {"priority", id},
-                         {"featured", id % 2}});
+        games.push_back(rt::Value::Map{{"campaign_id", 1},
+                                       {"id_game", id},
+                                       {"title", name},
+                                       {"icon_url", ""},
+                                       {"market_url", "https://store.example/app" + std::to_string(id)},
+                                       {"priority", id},
+                                       {"featured", id % 2}});
         ++id;
     }
-    return {{"total", games.size()}, {"games", games}};
+    return rt::Value::Map{{"total", static_cast<int>(games.size())}, {"games", games}};
 }
 
-nlohmann::json bannerCampaign() {
-    nlohmann::json games = nlohmann::json::array();
+rt::Value bannerCampaign() {
+    rt::Value::List games;
     for (int k = 0; k < 3; ++k)
-        games.push_back({{"game_id", 20 + k},
-                         {"campaign_id", 1},
-                         {"icon", ""},
-                         {"market_url", "https://store.example/app" + std::to_string(k)},
-                         {"name", kGameNames[k + 1]}});
-    return {{"total", games.size()}, {"games", games}};
+        games.push_back(rt::Value::Map{{"game_id", 20 + k},
+                                       {"campaign_id", 1},
+                                       {"icon", ""},
+                                       {"market_url", "https://store.example/app" + std::to_string(k)},
+                                       {"name", kGameNames[k + 1]}});
+    return rt::Value::Map{{"total", static_cast<int>(games.size())}, {"games", games}};
 }
 
 std::shared_ptr<game::LeaveUi> leaveScreen(GalleryRun& run) {
