@@ -151,6 +151,7 @@ int Runner::runHeadless() {
     if (!showRoot(runtime)) return 1;
     // Nobody watches a headless run: the stage is drawn only when a picture is asked for.
     rt::CairoRenderer renderer;
+    renderer.setScale(m_options.scale);
     auto bot = startAutoplay(runtime, renderer);
     for (uint64_t i = 0; i < *m_options.frames && !runtime.app().exitRequested(); ++i) {
         paceNetwork(runtime);
@@ -199,6 +200,7 @@ int Runner::runRealtime() {
     configure(runtime);
     if (!showRoot(runtime)) return 1;
     rt::CairoRenderer renderer;
+    renderer.setScale(m_options.scale);
     renderer.attach(runtime);
     auto bot = startAutoplay(runtime, renderer);
     rt::NetworkWatch network(runtime);
@@ -225,7 +227,9 @@ int Runner::runWindow() {
     if (!showRoot(runtime)) return 1;
 
     rt::CairoRenderer renderer;
+    // The stage is drawn at the window's own pixels (the exact-fit stretch is part of the drawing).
     runtime.setRenderHook([&] {
+        renderer.setOutputSize(window->outputWidth(), window->outputHeight());
         if (renderer.render(runtime.stage())) window->upload(renderer.surface(), renderer.lastDirtyRects());
     });
     rt::SdlInput input(runtime, *window);

@@ -29,7 +29,8 @@ std::optional<uint64_t> positiveCount(const std::string& text) {
 const std::set<std::string> kSwitches = {"--headless", "--realtime",          "--trace", "--mute",
                                          "--autoplay", "--limit-ad-tracking", "--no-ad-id"};
 const std::set<std::string> kValued = {"--frames", "--screenshot", "--storage",     "--services", "--assets",
-                                       "--shots",  "--ads",        "--ad-delay-ms", "--lang",     "--gallery"};
+                                       "--shots",  "--ads",        "--ad-delay-ms", "--scale",    "--lang",
+                                       "--gallery"};
 
 bool isLetters(std::string_view text) {
     for (char c : text)
@@ -55,11 +56,23 @@ std::string applyLanguage(RunnerOptions& o, const std::string& value) {
     return {};
 }
 
+// A picture scale: a plain number from 0.25 to 8 (a larger picture would not fit in memory).
+std::optional<double> pictureScale(const std::string& text) {
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value >= 0.25 && value <= 8)) return std::nullopt;
+    return value;
+}
+
 // Stores one flag's value; returns the reason it is refused, or empty.
 std::string apply(RunnerOptions& o, const std::string& flag, const std::string& value) {
     if (flag == "--frames") {
         o.frames = positiveCount(value);
         if (!o.frames) return "--frames needs a whole number above 0, not '" + value + "'";
+    } else if (flag == "--scale") {
+        auto scale = pictureScale(value);
+        if (!scale) return "--scale needs a number from 0.25 to 8, not '" + value + "'";
+        o.scale = *scale;
     } else if (flag == "--services") {
         if (!rt::ServiceEndpoints::isBase(value))
             return "--services needs an http:// or https:// address ending in '/', not '" + value + "'";
@@ -140,6 +153,8 @@ RunnerOptions::Parsed RunnerOptions::parse(const std::vector<std::string>& args)
     if (o.gallery && (o.frames || o.autoplay || o.screenshot || realtime))
         return refuse("--gallery makes its pictures by itself; it goes without --frames, --autoplay, --screenshot "
                       "and --realtime");
+    // A window draws at its own size.
+    if (seen.count("--scale") && o.mode == Mode::Window) return refuse("--scale goes with --headless or --realtime");
     return parsed;
 }
 
@@ -150,6 +165,7 @@ std::string RunnerOptions::usage() {
            "  --realtime          no window; frames paced by the real clock at the stage's frame rate\n"
            "  --frames N          end after N frames (also with a window)\n"
            "  --screenshot FILE   write the last frame as a PNG file at the end\n"
+           "  --scale S           with --headless or --realtime: pictures at S times the stage's size (0.25 to 8)\n"
            "  --trace             print every debug trace line to standard error\n"
            "  --mute              no audio device\n"
            "  --storage DIR       keep app storage, documents and home under DIR/app, DIR/documents, DIR/home\n"

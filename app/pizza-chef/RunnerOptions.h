@@ -25,6 +25,8 @@ struct RunnerOptions {
     Mode mode = Mode::Window;
     // End after this many frame ticks (the headless mode needs it; with a window it ends a scripted run).
     std::optional<uint64_t> frames;
+    // Without a window: pictures (the screenshot, the bot's shots) at this multiple of the stage's size.
+    double scale = 1;
     // Write the last frame as a PNG file here at the end.
     std::optional<std::filesystem::path> screenshot;
     // Every debug trace line to standard error.

@@ -134,6 +134,31 @@ TEST_F(PizzaChefProcess, LangSetsTheDeviceLanguageOverTheEnvironment) {
 }
 
 // Under the test script's virtual X server when there is one, else on SDL's offscreen video driver.
+// Drawn at twice the size, the same frame: its 2 × 2 blocks average to the 1× picture but for antialiased edges.
+TEST_F(PizzaChefProcess, ScaledHeadlessScreenshotIsTheSameFrameAtMorePixels) {
+    ASSERT_EQ(run("--headless --frames 30 --scale 2 --screenshot " + path("big.png") + " --storage " + path("s")), 0)
+        << log();
+    ASSERT_EQ(run("--headless --frames 30 --screenshot " + path("small.png") + " --storage " + path("s")), 0) << log();
+    Picture big = readPng(dir / "big.png"), small = readPng(dir / "small.png");
+    ASSERT_EQ(big.width, 2048);
+    ASSERT_EQ(big.height, 1360);
+    ASSERT_EQ(small.pixels.size(), size_t(1024 * 680));
+    Picture down = small;
+    for (int y = 0; y < 680; ++y) {
+        for (int x = 0; x < 1024; ++x) {
+            uint32_t out = 0xFF000000;
+            for (int shift = 0; shift < 24; shift += 8) {
+                int sum = 0;
+                for (int i = 0; i < 4; ++i)
+                    sum += int((big.pixels[size_t(2 * y + i / 2) * 2048 + size_t(2 * x + i % 2)] >> shift) & 0xFF);
+                out |= uint32_t((sum + 2) / 4) << shift;
+            }
+            down.pixels[size_t(y) * 1024 + size_t(x)] = out;
+        }
+    }
+    EXPECT_LT(meanDifference(down, small), 2.0);
+}
+
 TEST_F(PizzaChefProcess, WindowRunShowsTheSameFramesAsHeadless) {
     bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     std::string environment = std::string("SDL_AUDIODRIVER=dummy") + (display ? "" : " SDL_VIDEODRIVER=offscreen");

@@ -67,6 +67,13 @@ TEST(RunnerOptions, ChoosesTheMode) {
     EXPECT_FALSE(plain.trace || plain.mute);
 }
 
+TEST(RunnerOptions, ScaleSizesTheHeadlessPictures) {
+    EXPECT_EQ(parse({}).options.scale, 1);
+    EXPECT_EQ(parse({"--headless", "--frames", "1", "--scale", "2"}).options.scale, 2);
+    EXPECT_EQ(parse({"--realtime", "--scale", "1.5"}).options.scale, 1.5);
+    EXPECT_NE(RunnerOptions::usage().find("--scale"), std::string::npos);
+}
+
 TEST(RunnerOptions, HelpWinsOverEverythingBeforeIt) {
     EXPECT_EQ(parse({"--help"}).outcome, Outcome::Help);
     EXPECT_EQ(parse({"--trace", "-h", "--bogus"}).outcome, Outcome::Help);
@@ -102,6 +109,11 @@ TEST(RunnerOptions, RefusesMalformedCommandLines) {
         {{"--lang", "pt.BR"}, "--lang needs a two-letter language code"},
         {{"--gallery", "g", "--autoplay"}, "--gallery makes its pictures by itself"},
         {{"--gallery", "g", "--headless", "--frames", "3"}, "--gallery makes its pictures by itself"},
+        {{"--headless", "--frames", "1", "--scale", "0"}, "--scale needs a number from 0.25 to 8"},
+        {{"--headless", "--frames", "1", "--scale", "9"}, "--scale needs a number"},
+        {{"--headless", "--frames", "1", "--scale", "2x"}, "--scale needs a number"},
+        {{"--headless", "--frames", "1", "--scale", "nan"}, "--scale needs a number"},
+        {{"--scale", "2"}, "--scale goes with --headless or --realtime"},
     };
     for (auto& c : cases) {
         auto parsed = parse(c.args);
