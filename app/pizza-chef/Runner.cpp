@@ -1,5 +1,6 @@
 #include "Runner.h"
 
+#include "Gallery.h"
 #include "InstallLayout.h"
 #include "SingleInstance.h"
 #include "WindowPlacementFile.h"
@@ -22,6 +23,7 @@
 #include "runtime/io/HttpClient.h"
 #include "runtime/io/PictureWorker.h"
 #include "runtime/library/Library.h"
+#include "runtime/native/DeviceInfo.h"
 #include "runtime/render/CairoRenderer.h"
 #include "runtime/sdl/SdlAudio.h"
 #include "runtime/sdl/SdlInput.h"
@@ -44,6 +46,7 @@ Runner::Runner(RunnerOptions options) : m_options(std::move(options)) {}
 Runner::~Runner() = default;
 
 int Runner::run() {
+    if (m_options.gallery) return runGallery();
     switch (m_options.mode) {
     case RunnerOptions::Mode::Headless:
         return runHeadless();
@@ -58,9 +61,22 @@ int Runner::run() {
 void Runner::configure(rt::Runtime& runtime) const {
     runtime.log().setEcho(m_options.trace);
     runtime.singleton<rt::Directories>().setAppName(kAppName);
+    // Without a window there is no desktop to ask: the device speaks the language of --lang, else of LANG. A window
+    // asks the desktop when it opens, and then takes --lang over that (setDeviceLanguage).
+    if (m_options.mode != RunnerOptions::Mode::Window) {
+        runtime.singleton<rt::DeviceInfo>().language = rt::DeviceInfo::languageFromEnvironment();
+        setDeviceLanguage(runtime);
+    }
     if (m_options.storage) runtime.singleton<rt::Directories>().setRoot(*m_options.storage);
     if (m_options.services) runtime.singleton<game::ServiceEndpoints>().setBase(*m_options.services);
     installDesktopExtensions();
+}
+
+void Runner::setDeviceLanguage(rt::Runtime& runtime) const {
+    if (!m_options.language) return;
+    rt::DeviceInfo& device = runtime.singleton<rt::DeviceInfo>();
+    device.language = *m_options.language;
+    device.region = m_options.region;
 }
 
 // What a phone's native extensions give the game, played on the desktop.
@@ -86,17 +102,22 @@ std::optional<std::filesystem::path> Runner::findAssets() const {
     return std::nullopt;
 }
 
-bool Runner::showRoot(rt::Runtime& runtime) {
+bool Runner::loadLibrary() {
     std::optional<std::filesystem::path> found = findAssets();
     if (!found) return false;
-    const std::filesystem::path& assets = *found;
+    m_assets = *found;
     try {
-        m_library = rt::Library::load(assets);
+        m_library = rt::Library::load(m_assets);
     } catch (const std::exception& e) {
-        std::cerr << "pizza-chef: cannot load the art library in " << assets << ": " << e.what() << "\n";
+        std::cerr << "pizza-chef: cannot load the art library in " << m_assets << ": " << e.what() << "\n";
         return false;
     }
     game::GameSetup::registerClasses(m_library->classes());
+    return true;
+}
+
+bool Runner::showRoot(rt::Runtime& runtime) {
+    if (!loadLibrary()) return false;
     runtime.setSymbols(m_library.get());
     game::Assets::setLibrary(m_library.get());
     const std::string& name = m_library->rootSymbol();
@@ -111,7 +132,7 @@ bool Runner::showRoot(rt::Runtime& runtime) {
         }
     });
     if (root) return true;
-    std::cerr << "pizza-chef: cannot create the root symbol '" << name << "' of " << assets
+    std::cerr << "pizza-chef: cannot create the root symbol '" << name << "' of " << m_assets
               << (failure.empty() ? std::string(name.empty() ? ": the library names none" : ": no such symbol")
                                   : ": " + failure)
               << "\n";
@@ -130,6 +151,11 @@ bool Runner::writeScreenshot(rt::Runtime& runtime, rt::CairoRenderer& renderer) 
 int Runner::exitCode(rt::Runtime& runtime, bool screenshotWritten) const {
     if (!screenshotWritten) return 1;
     return runtime.app().exitRequested() ? runtime.app().exitCode() : 0;
+}
+
+int Runner::runGallery() {
+    if (!loadLibrary()) return 1;
+    return Gallery(*m_library).write(*m_options.gallery) ? 0 : 1;
 }
 
 int Runner::runHeadless() {
@@ -228,6 +254,7 @@ int Runner::runWindow() {
         return 1;
     }
     rt::SdlInput::describeScreen(runtime, *window);
+    setDeviceLanguage(runtime);
     // Without a device (or with --mute) the mixer keeps its silent virtual back end, which keeps the same time.
     if (!m_options.mute) rt::SoundMixer::current().setBackend(rt::SdlAudio::open());
     if (!showRoot(runtime)) return 1;

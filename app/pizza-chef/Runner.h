@@ -56,8 +56,16 @@ private:
     int runRealtime();
     // The window's title, name, icon, full-screen start and last placement.
     rt::SdlWindow::Options windowOptions(const WindowPlacementFile& placementFile) const;
-    // The art library's folder; none (with a message listing where it looked) when there is none.
+    // The art library's folder: --assets, else the installed or the source tree's; none (with a message listing
+    // where it looked) when there is none.
     std::optional<std::filesystem::path> findAssets() const;
+    // Writes the gallery of every screen in every language (--gallery).
+    int runGallery();
+    // Loads the library (from findAssets) and binds the game's classes to it; false (with a message on standard
+    // error) when it fails.
+    bool loadLibrary();
+    // Gives the device the language of --lang, when it was given.
+    void setDeviceLanguage(rt::Runtime& runtime) const;
     // Puts the desktop stand-ins of the device's native extensions in place (ads, device capabilities, rating,
     // the publisher's plugin, the advertising id) for the runtime being configured.
     void installDesktopExtensions() const;
@@ -70,6 +78,7 @@ private:
     RunnerOptions m_options;
     // Outlives every runtime the runner makes, since their display objects come from it.
     std::unique_ptr<rt::Library> m_library;
+    std::filesystem::path m_assets; // where the library was loaded from
 };
 
 } // namespace pizza

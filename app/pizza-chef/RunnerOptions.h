@@ -47,6 +47,12 @@ struct RunnerOptions {
     std::optional<std::filesystem::path> shots;
     // The desktop ad network: fill, load delay, or no ad extension at all.
     sim::AdNetworkOptions ads;
+    // The device's language (a two-letter code, lower case) and region (upper case, may be empty), from --lang; by
+    // default a window follows the desktop's preferred language and a run without one the LANG variable.
+    std::optional<std::string> language;
+    std::string region;
+    // Write the pictures of every screen with the game's own words in every language here, then end.
+    std::optional<std::filesystem::path> gallery;
     // The desktop advertising id: the player's limit-ad-tracking choice, or no extension at all.
     bool limitAdTracking = false;
     bool noAdId = false;

@@ -67,6 +67,23 @@ char32_t upper(char32_t codePoint) {
     return static_cast<char32_t>(g_unichar_toupper(static_cast<gunichar>(codePoint)));
 }
 
+bool writtenRightToLeft(std::string_view text) {
+    for (char32_t c : decode(text)) {
+        if (!g_unichar_isalpha(static_cast<gunichar>(c))) continue;
+        switch (g_unichar_get_script(static_cast<gunichar>(c))) {
+        case G_UNICODE_SCRIPT_ARABIC:
+        case G_UNICODE_SCRIPT_HEBREW:
+        case G_UNICODE_SCRIPT_SYRIAC:
+        case G_UNICODE_SCRIPT_THAANA:
+        case G_UNICODE_SCRIPT_NKO:
+            return true;
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
 std::string lowered(std::string_view text) {
     std::string out(text);
     for (char& c : out)

@@ -28,5 +28,7 @@ std::string upper(std::string_view text);
 std::string lower(std::string_view text);
 // The upper-case form of one code point (itself when it has none of one code point).
 char32_t upper(char32_t codePoint);
+// True when the text's first letter is of a script written right to left (Arabic, Hebrew, Syriac, Thaana, N'Ko).
+bool writtenRightToLeft(std::string_view text);
 
 } // namespace rt::utf8
