@@ -1,6 +1,7 @@
 #include "runtime/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <cairo.h>
 
 #include <algorithm>
@@ -24,9 +25,30 @@ SDL_Point initialSize(int stageWidth, int stageHeight) {
         scale = std::min({1.0, 0.95 * usable.w / stageWidth, 0.9 * usable.h / stageHeight});
     return {static_cast<int>(std::lround(stageWidth * scale)), static_cast<int>(std::lround(stageHeight * scale))};
 }
+
+// Whether a placement can be taken again: a part of its title area (the top 32 points, 64 across) on a screen, so
+// that the player can grab the window, and a size no screen's usable area is too small for.
+bool reachable(const SdlWindow::Placement& p) {
+    if (p.width < 64 || p.height < 64) return false;
+    SDL_Rect title{p.x, p.y, p.width, 32};
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+        SDL_Rect usable, common;
+        if (SDL_GetDisplayUsableBounds(i, &usable) != 0) continue;
+        if (SDL_IntersectRect(&title, &usable, &common) && common.w >= 64 && common.h >= 16 && p.width <= usable.w &&
+            p.height <= usable.h)
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 SdlWindow::SdlWindow(const Options& options) : m_viewport(options.stageWidth, options.stageHeight) {
+    // Read when the video subsystem starts (the window class hints have no macro in every SDL 2 release).
+    if (!options.appName.empty()) {
+        SDL_SetHint(SDL_HINT_APP_NAME, options.appName.c_str());
+        SDL_SetHint("SDL_VIDEO_X11_WMCLASS", options.appName.c_str());
+        SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", options.appName.c_str());
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot start SDL video");
     try {
         openWindow(options);
@@ -60,13 +82,53 @@ void SdlWindow::openWindow(const Options& options) {
     // Frames come at the drawable's size; a stretch happens only for a frame drawn before a resize.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Point size = initialSize(options.stageWidth, options.stageHeight);
-    m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+    Placement place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y};
+    if (options.placement && reachable(*options.placement)) place = *options.placement;
+    m_window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m_window) fail("cannot open the window");
+    if (options.iconFile) setIcon(*options.iconFile);
     openRenderer(options.present);
     m_arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     m_hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     refreshSize();
+    if (options.fullScreen) toggleFullScreen();
+}
+
+void SdlWindow::setIcon(const std::string& file) {
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) return;
+    SDL_SetWindowIcon(m_window, icon);
+    SDL_FreeSurface(icon);
+}
+
+void SdlWindow::raise() {
+    if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(m_window);
+    SDL_RaiseWindow(m_window);
+}
+
+void SdlWindow::toggleFullScreen() {
+    if (!m_fullScreen) m_windowed = placement();
+    // The desktop's resolution, not a mode change: the stage is stretched to the screen as to any window size.
+    if (SDL_SetWindowFullscreen(m_window, m_fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+    m_fullScreen = !m_fullScreen;
+    refreshSize();
+}
+
+SdlWindow::Placement SdlWindow::placement() const {
+    if (m_fullScreen) return m_windowed;
+    Placement p;
+    SDL_GetWindowPosition(m_window, &p.x, &p.y);
+    SDL_GetWindowSize(m_window, &p.width, &p.height);
+    // SDL reports where the drawable area is, but a window manager places a new window's frame at the position it
+    // is given: the frame's corner is what opens the next window at the same place (without it the window would
+    // creep down by its title bar at each start).
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(m_window, &top, &left, nullptr, nullptr) == 0) {
+        p.x -= left;
+        p.y -= top;
+    }
+    return p;
 }
 
 namespace {

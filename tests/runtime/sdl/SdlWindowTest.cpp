@@ -110,6 +110,53 @@ TEST_P(SdlWindowTest, PresentsOnlyWhenSomethingWasDrawnOrTheWindowAskedForIt) {
     EXPECT_EQ(shown(500, 300), kRed);
 }
 
+TEST_P(SdlWindowTest, FullScreenCoversTheScreenAndReturnsToThePlacement) {
+    SDL_Window* sdl = SDL_GetWindowFromID(window->windowId());
+    SDL_SetWindowPosition(sdl, 30, 40);
+    resize(800, 500);
+    SdlWindow::Placement before = window->placement();
+    EXPECT_EQ(before, (SdlWindow::Placement{30, 40, 800, 500}));
+    window->toggleFullScreen();
+    ASSERT_TRUE(window->fullScreen());
+    EXPECT_TRUE(SDL_GetWindowFlags(sdl) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    EXPECT_EQ(window->placement(), before); // what the next run opens at, not the screen's size
+    window->toggleFullScreen();
+    EXPECT_FALSE(window->fullScreen());
+    EXPECT_FALSE(SDL_GetWindowFlags(sdl) & SDL_WINDOW_FULLSCREEN);
+}
+
+TEST_P(SdlWindowTest, OpensAtAReachablePlacementElseCentred) {
+    SDL_Rect usable; // read while the window keeps SDL's video running
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    window.reset();
+    SdlWindow::Options options;
+    options.present = GetParam();
+    options.placement = SdlWindow::Placement{usable.x + 20, usable.y + 30, 640, 420};
+    window = std::make_unique<SdlWindow>(options);
+    EXPECT_EQ(window->placement(), *options.placement);
+
+    // Off every screen (a screen that was unplugged): the stage's size, centred.
+    options.placement = SdlWindow::Placement{usable.x + usable.w + 500, usable.y, 640, 420};
+    window = std::make_unique<SdlWindow>(options);
+    SdlWindow::Placement centred = window->placement();
+    EXPECT_NE(centred.x, options.placement->x);
+    EXPECT_GE(centred.x, usable.x);
+    EXPECT_LE(centred.x + centred.width, usable.x + usable.w);
+
+    options.placement.reset();
+    options.fullScreen = true;
+    window = std::make_unique<SdlWindow>(options);
+    EXPECT_TRUE(window->fullScreen());
+}
+
+TEST_P(SdlWindowTest, AnIconFileThatCannotBeReadKeepsTheSystemsIcon) {
+    window.reset();
+    SdlWindow::Options options;
+    options.present = GetParam();
+    options.iconFile = std::string(PIZZA_SOURCE_DIR) + "/no-such-icon.png";
+    EXPECT_NO_THROW(window = std::make_unique<SdlWindow>(options));
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, SdlWindowTest,
                          ::testing::Values(SdlWindow::Present::Texture, SdlWindow::Present::Surface),
                          [](const auto& info) {
