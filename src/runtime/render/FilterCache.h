@@ -35,8 +35,9 @@ public:
     static constexpr uint64_t kRecentRenders = 90;
     static constexpr size_t kPosesPerObject = 64;
     // How far the renderer grows the cap with the image's pixels per stage pixel (the swaying title logo's 60
-    // poses take about 85 MB at 2×; a cache that holds part of a loop serves that part).
-    static constexpr double kMaxCapacityGrowth = 3;
+    // poses take about 85 MB at 2×; a cache that holds part of a loop serves that part: 64 MB hold about 40 of
+    // them, which keeps a 2048 × 1360 window's peak memory in bounds).
+    static constexpr double kMaxCapacityGrowth = 2;
 
     // A kept layer and where to paint it on the image now.
     struct Placement {

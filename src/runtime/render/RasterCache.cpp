@@ -26,6 +26,8 @@ void RasterCache::clear() {
     for (SharedRaster& raster : m_sharedLru) cairo_surface_destroy(raster.surface);
     m_sharedLru.clear();
     m_shared.clear();
+    m_seenOnce.clear();
+    m_passing.clear();
     m_bytes = 0;
 }
 
@@ -59,9 +61,30 @@ void RasterCache::beginFrame() {
             ++it;
         }
     }
+    // The passing rasters of the last render: only the ones a copy came back to stay.
+    std::vector<SharedList::iterator> passing;
+    passing.swap(m_passing);
+    for (auto raster : passing)
+        if (!raster->kept) dropShared(raster);
     while (!m_sharedLru.empty() && m_sharedLru.back().usedFrame + kSharedIdleRenders < m_frame)
         dropShared(std::prev(m_sharedLru.end()));
+    if (m_frame % kSharedIdleRenders == 0)
+        std::erase_if(m_seenOnce, [this](const auto& seen) { return seen.second + kSharedIdleRenders < m_frame; });
     evict(Spare::Nothing);
+}
+
+bool RasterCache::seenBefore(const SharedKey& key, double phaseX, double phaseY) {
+    // Phases to the nearest tenth of a pixel (0.95 and above is the next pixel's 0): near enough to kSnap for
+    // telling a pose that comes back.
+    const auto tenth = [](double phase) { return uint64_t(std::lround(phase * 10)) % 10; };
+    const uint64_t pose = SharedKeyHash()(key) * 1000003u ^ (tenth(phaseX) * 10 + tenth(phaseY));
+    auto [it, added] = m_seenOnce.try_emplace(pose, m_frame);
+    if (added || it->second + kSharedIdleRenders < m_frame) {
+        it->second = m_frame;
+        return false;
+    }
+    m_seenOnce.erase(it);
+    return true;
 }
 
 RasterCache::Entry& RasterCache::entryFor(const DisplayObject* object) {
@@ -139,6 +162,7 @@ void RasterCache::evict(Spare spare) {
 }
 
 void RasterCache::dropShared(SharedList::iterator raster) {
+    if (!raster->kept) std::erase(m_passing, raster);
     auto slot = m_shared.find(raster->key);
     if (slot != m_shared.end()) {
         std::erase(slot->second, raster);
@@ -171,7 +195,8 @@ cairo_surface_t* RasterCache::rasterize(const RenderNode& node, double maxPixels
     return surface;
 }
 
-// What one copy or one loop of a tween rasterizes, the next reuses; animating content only rasterizes small poses.
+// What one copy or one loop of a tween rasterizes, the next reuses; animating content only rasterizes small poses,
+// and keeps those it comes back to.
 std::optional<RasterCache::Placement> RasterCache::sharedRaster(const RenderNode& node, uint64_t content) {
     const Matrix& m = node.matrix;
     const SharedKey key{content, m.a, m.b, m.c, m.d, node.color};
@@ -189,6 +214,7 @@ std::optional<RasterCache::Placement> RasterCache::sharedRaster(const RenderNode
     if (found == m_sharedLru.end()) {
         SharedRaster made;
         made.key = key;
+        made.madeFor = node.object;
         const double maxPixels = (animating ? kSharedAnimatingPixels : kMaxRasterPixels) * m_pixelScale;
         made.surface = rasterize(node, maxPixels, made.originX, made.originY, made.phaseX, made.phaseY);
         if (!made.surface) {
@@ -197,12 +223,16 @@ std::optional<RasterCache::Placement> RasterCache::sharedRaster(const RenderNode
         }
         made.bytes = size_t(cairo_image_surface_get_stride(made.surface)) *
                      size_t(cairo_image_surface_get_height(made.surface));
+        made.kept = !animating || seenBefore(key, phaseX, phaseY);
         m_bytes += made.bytes;
         ++m_rasterizations;
         m_sharedLru.push_front(std::move(made));
         found = m_sharedLru.begin();
         slot.push_back(found);
+        if (!found->kept) m_passing.push_back(found);
     } else {
+        // Another copy in the pose of a passing raster: it is worth keeping after all.
+        if (!found->kept && found->madeFor != node.object) found->kept = true;
         m_sharedLru.splice(m_sharedLru.begin(), m_sharedLru, found);
     }
     found->usedFrame = m_frame;

@@ -42,10 +42,14 @@ struct RenderNode;
 // (fifteen falling fires) and the repeating frames of a tween (a flame that sways in a loop) reuse the rasters of
 // one another and of earlier loops instead of drawing directly every frame. A shared raster serves a placement
 // whose phase is within kSnap of the one it was made at, as an object's own raster does. While an object's
-// transform changes render after render, rasters are made for it only when small (kSharedAnimatingPixels): a
-// large scale or rotation tween that never comes back to a pose would otherwise make a large raster per frame. A
-// shared raster that no render used for kSharedIdleRenders drawn renders is dropped, so the rasters of a screen
-// left behind do not stay until the cap pushes them out.
+// transform changes render after render, rasters are made for it only when small (kSharedAnimatingPixels), and a
+// pose's raster is kept past its render only when the pose was seen before within kSharedIdleRenders drawn renders
+// (the next loop of a tween) or another copy uses it in the same render: a scale or rotation tween that never
+// comes back to a pose would otherwise fill the cache with rasters used once (a growing preloader filled it in
+// three seconds at 2×). Such a pose is still rasterized (blitting a raster into each dirty rectangle it touches is
+// cheaper than drawing it directly into each), and the raster freed at the next render. A shared raster that no
+// render used for kSharedIdleRenders drawn renders is dropped, so the rasters of a screen left behind do not stay
+// until the cap pushes them out.
 //
 // Lifetime: entries hold their object weakly and are dropped when the object is gone (checked every frame); the
 // total size is capped, least recently used first out.
@@ -126,6 +130,9 @@ private:
         double phaseX = 0, phaseY = 0;
         size_t bytes = 0;
         uint64_t usedFrame = 0;
+        // Whether it outlives its render (see above), and the object it was made for.
+        bool kept = true;
+        const DisplayObject* madeFor = nullptr;
     };
     using SharedList = std::list<SharedRaster>;
 
@@ -145,6 +152,9 @@ private:
     };
 
     std::optional<Placement> sharedRaster(const RenderNode& node, uint64_t content);
+    // Whether an animating pose (key and phase) was rasterized in the last kSharedIdleRenders renders; notes it if
+    // not.
+    bool seenBefore(const SharedKey& key, double phaseX, double phaseY);
     // Rasterizes a node's content for its matrix at the current phase; null when larger than maxPixels.
     static cairo_surface_t* rasterize(const RenderNode& node, double maxPixels, int& originX, int& originY,
                                       double& phaseX, double& phaseY);
@@ -163,6 +173,10 @@ private:
     // Shared rasters, most recently used first, and by key (each key may hold rasters at several phases).
     SharedList m_sharedLru;
     std::unordered_map<SharedKey, std::vector<SharedList::iterator>, SharedKeyHash> m_shared;
+    // Animating poses seen once and drawn directly, by a hash of key and phase: the render they were seen in.
+    std::unordered_map<uint64_t, uint64_t> m_seenOnce;
+    // The shared rasters made in this render and not kept (yet): dropped when the next one begins.
+    std::vector<SharedList::iterator> m_passing;
     size_t m_capacity;
     double m_pixelScale = 1;
     size_t m_bytes = 0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -144,10 +145,24 @@ bool softwareGl() {
 }
 } // namespace
 
+namespace {
+// Whether the machine has a device a GL driver could draw on (on Linux a DRM node or the proprietary driver's
+// device). Without one every GL is a software rasterizer, and asking which one it is costs much: loading it maps
+// tens of megabytes of libraries (a compiler back end among them) that stay for the life of the process.
+bool graphicsDevicePresent() {
+#ifdef __linux__
+    std::error_code ignored;
+    return std::filesystem::exists("/dev/dri", ignored) || std::filesystem::exists("/dev/nvidia0", ignored);
+#else
+    return true;
+#endif
+}
+} // namespace
+
 // The texture path needs a renderer that draws on a graphics processor; otherwise the window's own surface,
 // updated by rectangles, is cheaper.
 void SdlWindow::openRenderer(Present present) {
-    if (present != Present::Surface) tryTexture(present);
+    if (present == Present::Texture || (present == Present::Automatic && graphicsDevicePresent())) tryTexture(present);
     // The window's surface must be the window system's own memory: SDL would otherwise back it by a texture of a
     // GL renderer, software GL included, which is what this path avoids.
     if (!m_renderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

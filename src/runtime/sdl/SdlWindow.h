@@ -23,7 +23,8 @@ namespace rt {
 //   which is drawn over the whole window (no clear: it covers it) and presented;
 // - without one (no GPU, or a software GL rasterizer, where a texture draw is a processor copy of the whole
 //   window), the changed rectangles are copied into the window's own surface and only they are updated on the
-//   screen (SDL_UpdateWindowSurfaceRects).
+//   screen (SDL_UpdateWindowSurfaceRects). Without a graphics device no renderer is tried (loading a GL costs
+//   memory).
 // Either way the window is presented only when a frame drew something or the window system asks for a repaint.
 // Also owns the pointer's look (arrow or hand, shown or hidden), and the window's place on the desktop: where it
 // opens, its icon, and full screen (the desktop's form of a phone's full-screen display state) switched on and off.
