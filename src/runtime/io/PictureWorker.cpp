@@ -3,8 +3,6 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/display/BitmapData.h"
 
-#include <SDL.h>
-
 #include <stdexcept>
 
 namespace rt {
@@ -13,12 +11,7 @@ PictureWorker::PictureWorker() : m_runtime(Runtime::current()) {
     if (!m_runtime) throw std::logic_error("PictureWorker: no runtime is running");
     m_runtime->addDeliveryHook([this] { handOver(); });
     m_runtime->addFrameHook([this] { handOver(); });
-    m_thread = std::thread([this] {
-        work();
-        // The picture decoder keeps its error text in thread-local storage, which only this call frees for a thread
-        // that the decoder's library did not start itself.
-        SDL_TLSCleanup();
-    });
+    m_thread = std::thread([this] { work(); });
 }
 
 PictureWorker::~PictureWorker() {
