@@ -5,6 +5,7 @@ BUILD ?= build/release
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ARGS ?=
+SECONDS ?= 60
 
 .PHONY: deps configure build run test bench fuzz clean
 
@@ -26,9 +27,9 @@ test: build
 bench: build
 	for b in $(BUILD)/*_bench; do $$b; done
 
-# Runs every fuzz target of fuzz/ for a minute (clang, in build/fuzz; docs/robustness.md).
+# Runs every fuzz target of fuzz/ for SECONDS each, JOBS at once (clang, in build/fuzz; docs/robustness.md).
 fuzz: deps
-	bash scripts/run-fuzz 60
+	bash scripts/run-fuzz -j $(JOBS) $(SECONDS)
 
 clean:
 	rm -rf build

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
@@ -233,9 +234,20 @@ private:
     bool m_endsWithBlockBreak = false;
 };
 
+// Characters that the HTML reader replaces with U+FFFD (or, a carriage return, with a line break) when they stand
+// in the markup as they are, but keeps when they come as a numeric reference: the C0 controls but tab and line
+// break, DEL, the five C1 controls that its reference table leaves alone, and the noncharacters. The other C1
+// controls no markup reads back as: a reference to one reads as a character of an old Windows code page (&#128;
+// as the euro sign), so they are written as they are and read as U+FFFD, as NUL does; no markup gives them either.
+bool keptOnlyAsReference(char32_t c) {
+    if (c < 0x20) return c != '\n' && c != '\t';
+    if (c >= 0x7F && c <= 0x9F) return c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+    return (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+}
+
 void escapeInto(std::ostringstream& out, std::string_view text) {
-    for (char c : text) {
-        switch (c) {
+    for (size_t i = 0; i < text.size();) {
+        switch (text[i]) {
         case '&':
             out << "&amp;";
             break;
@@ -249,13 +261,13 @@ void escapeInto(std::ostringstream& out, std::string_view text) {
             out << "&quot;";
             break;
         default:
-            // The HTML parser turns raw control characters into U+FFFD but keeps referenced ones, so a control
-            // character of the text is written as a reference to read back as itself.
-            if ((static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') || c == 0x7F)
-                out << "&#" << int(static_cast<unsigned char>(c)) << ';';
-            else
-                out << c;
+            auto [c, length] = utf8::decodeAt(text, i);
+            if (keptOnlyAsReference(c)) out << "&#" << static_cast<uint32_t>(c) << ';';
+            else out << text.substr(i, length);
+            i += length;
+            continue;
         }
+        ++i;
     }
 }
 

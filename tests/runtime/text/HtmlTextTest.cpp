@@ -143,6 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "a <a href=\"event:go&amp;stop\">&lt;link&gt;</a> \"q\"", "a\n\nb\n",
                       "<textformat leading=\"4\">x</textformat>", "日本語 <b>عربى</b>",
                       // Control characters reach the text only through references, and must be written as such.
-                      "a&#2;b <b>&#x1F;</b>c&#127;d\t", "<font face=\"x&#1;y\">f</font>"));
+                      "a&#2;b <b>&#x1F;</b>c&#127;d\t", "<font face=\"x&#1;y\">f</font>", "a&#13;b&#xD;\n",
+                      // The C1 controls that references keep (the others read as other characters), and the
+                      // noncharacters; written as they are, each would read back as U+FFFD.
+                      "&#141;&#x81;<b>&#143;&#144;</b>&#157;", "<a href=\"event:&#x8D;\">l</a>",
+                      "&#xFDD0;&#xFDEF;&#xFFFE;&#xFFFF;&#x1FFFE;&#x10FFFF;", "\xC2\x80 &#128;"));
 
 } // namespace
