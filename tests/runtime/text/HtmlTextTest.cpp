@@ -147,6 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // The C1 controls that references keep (the others read as other characters), and the
                       // noncharacters; written as they are, each would read back as U+FFFD.
                       "&#141;&#x81;<b>&#143;&#144;</b>&#157;", "<a href=\"event:&#x8D;\">l</a>",
-                      "&#xFDD0;&#xFDEF;&#xFFFE;&#xFFFF;&#x1FFFE;&#x10FFFF;", "\xC2\x80 &#128;"));
+                      "&#xFDD0;&#xFDEF;&#xFFFE;&#xFFFF;&#x1FFFE;&#x10FFFF;",
+                      // The other C1 controls read as characters of the old Windows code page ("€", "Ÿ").
+                      "&#128;&#159;"));
 
 } // namespace
