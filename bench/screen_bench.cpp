@@ -111,7 +111,7 @@ struct CupboardScreen : GameRun {
         playUntil([&] { return mainFrame() == FETCH_FRAME && root->runningStep(); }, MAX_FRAMES, "the cupboard");
         bot->detach();
         runtime.advanceFrames(60);
-        for (const char* name : game::StepScene::DOORS)
+        for (const char* name : game::stepScene::DOORS)
             if (auto* door = main()->getChildByNameAs<rt::MovieClip>(name)) doors.push_back(door);
         if (doors.empty()) throw std::runtime_error("no doors in the cupboard");
         renderer.render(runtime.stage());

@@ -28,6 +28,7 @@
 
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
+#include "runtime/core/WhileAlive.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/SymbolFactory.h"
 #include "runtime/display/TextField.h"
@@ -64,14 +65,6 @@ std::vector<GameMain::StepType> stepTypes() {
     return list;
 }
 
-// Runs fn on the root while it exists (timers and intervals may outlive it).
-std::function<void()> whileAlive(GameMain& root, void (GameMain::*fn)()) {
-    std::weak_ptr<rt::Object> weak = root.weak_from_this();
-    return [weak, fn] {
-        if (auto alive = std::dynamic_pointer_cast<GameMain>(weak.lock())) (alive.get()->*fn)();
-    };
-}
-
 } // namespace
 
 GameMain* GameMain::of(const rt::DisplayObject& object) { return dynamic_cast<GameMain*>(object.root()); }
@@ -88,7 +81,7 @@ rt::MovieClip* GameMain::bar_content() const { return getChildByNameAs<rt::Movie
 // --- start-up ---
 
 void GameMain::onConstruct() {
-    setFrameScript(0, whileAlive(*this, &GameMain::firstFrame));
+    setFrameScript(0, rt::whileAlive(*this, &GameMain::firstFrame));
     addEventListener(rt::Event::ADDED, rt::Listener::of(this, &GameMain::onChildAdded));
     if (stage())
         stageSetUp();
@@ -114,7 +107,7 @@ void GameMain::stageSetUp() {
     OnlyId::reset();
     fillStepList();
     FadeScreenHelp::setStage(this);
-    FrameUtils::frameHandler(*this, "startFrame", HandlerAction::make(whileAlive(*this, &GameMain::gameStart)));
+    FrameUtils::frameHandler(*this, "startFrame", HandlerAction::make(rt::whileAlive(*this, &GameMain::gameStart)));
 }
 
 void GameMain::fillStepList() { m_clzList = stepTypes(); }
@@ -234,7 +227,7 @@ void GameMain::preloaderProgress() {
     artChild<rt::DisplayObject>(artChild<rt::DisplayObjectContainer>(bar, "loadbar"), "bar").setScaleX(m_percentage);
     if (whole < 100) return;
     removeEventListener(rt::Event::ENTER_FRAME, rt::Listener::of(this, &GameMain::onPreloaderTick));
-    m_intervalWaitLoadGame = rt::setInterval(whileAlive(*this, &GameMain::gameLoadGate), 1000);
+    m_intervalWaitLoadGame = rt::setInterval(rt::whileAlive(*this, &GameMain::gameLoadGate), 1000);
 }
 
 void GameMain::gameLoadGate() {
@@ -247,7 +240,7 @@ void GameMain::gameLoadGate() {
 
 void GameMain::gameStart() {
     stop();
-    m_main = std::dynamic_pointer_cast<rt::MovieClip>(artChild<rt::MovieClip>(*this, "main").self());
+    m_main = artChild<rt::MovieClip>(*this, "main").self<rt::MovieClip>();
     m_currentStep -= 1;
     nextGame(nullptr);
     setUpSlider();
@@ -275,7 +268,7 @@ void GameMain::onSliderChange(rt::Event& event) {
 void GameMain::onChildAdded(rt::Event& event) {
     auto* clip = dynamic_cast<rt::MovieClip*>(event.target());
     if (!clip || clip->parent() != this || clip->name() != "main") return;
-    clip->setFrameScript(0, whileAlive(*this, &GameMain::mainFirstFrame));
+    clip->setFrameScript(0, rt::whileAlive(*this, &GameMain::mainFirstFrame));
 }
 
 void GameMain::mainFirstFrame() {

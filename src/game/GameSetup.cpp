@@ -5,16 +5,16 @@
 #include "artScripts/MaskRect.h"
 #include "artScripts/PrivacyTxtMc.h"
 #include "artScripts/ProgressHotspot.h"
-#include "cooking/CookingClasses.h"
-#include "webgame/ShellClasses.h"
+#include "cooking/CookingBindings.h"
+#include "webgame/ShellBindings.h"
 
 #include "runtime/library/ClassRegistry.h"
 
 namespace game {
 
 void GameSetup::registerClasses(rt::ClassRegistry& registry) {
-    registerShellClasses(registry);
-    cooking::registerCookingClasses(registry);
+    bindShellClasses(registry);
+    cooking::bindCookingClasses(registry);
     registry.bind<GameMain>(ROOT_SYMBOL);
     registry.bind<MaskRect>("MaskRect");
     registry.bind<ProgressHotspot>("ProgressHotspot");

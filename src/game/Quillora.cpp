@@ -48,7 +48,7 @@ void Quillora::onAddedToStage(rt::Event&) {
     build(std::nullopt);
     if (parent())
         rt::Runtime::current()->singleton<Instances>().byParentName[parent()->name()] =
-            std::static_pointer_cast<Quillora>(self());
+            self<Quillora>();
 }
 
 void Quillora::onRemovedFromStage(rt::Event& event) {
@@ -72,7 +72,7 @@ void Quillora::build(std::optional<char> letter) {
     std::string t(1, type[0]);
     double rx = btn->width() / design(t + "_b_w");
     double ry = btn->height() / design(t + "_b_h");
-    QuilLora::show(type, 0, 0, width(), height(), std::static_pointer_cast<rt::DisplayObjectContainer>(self()),
+    QuilLora::show(type, 0, 0, width(), height(), self<rt::DisplayObjectContainer>(),
                    std::floor(design(t + "_c_x") * rx), std::floor(design(t + "_c_y") * ry),
                    std::floor(design(t + "_c_w") * rx), std::floor(design(t + "_c_h") * ry),
                    std::floor(design(t + "_t_s") * ry));

@@ -5,6 +5,7 @@
 #include "publisher/utils/ServiceJson.h"
 
 #include "app/DevServicesProcess.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -26,13 +27,8 @@ namespace {
 using apptest::DevServices;
 
 struct DevServicesProcess : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("devservices-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    rt::test::TempFolder folder{"devservices"};
+    const fs::path& dir = folder.path;
 
     std::vector<nlohmann::json> recordLines(const fs::path& file) const {
         std::vector<nlohmann::json> lines;

@@ -3,6 +3,7 @@
 // storage in a folder of the test that a second run reopens.
 
 #include "app/DevServicesProcess.h"
+#include "support/TempFolder.h"
 
 #include "AdMobAsV3.h"
 #include "GameMain.h"
@@ -162,12 +163,8 @@ private:
 };
 
 struct EndToEnd : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("e2e-" + std::to_string(::getpid()));
-    void SetUp() override {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    rt::test::TempFolder folder{"e2e"};
+    const fs::path& dir = folder.path;
 };
 
 // Twenty steps and the replay, about 150 s of play at 30 fps, with the popups and the interstitials.

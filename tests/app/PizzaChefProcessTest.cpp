@@ -1,6 +1,8 @@
 // Runs the built desktop runner as a process: its exit codes, the headless screenshot, and a window run whose last
 // frame must match the headless one.
 
+#include "support/TempFolder.h"
+
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -48,13 +50,8 @@ double meanDifference(const Picture& a, const Picture& b) {
 }
 
 struct PizzaChefProcess : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("pizza-chef-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    rt::test::TempFolder folder{"pizza-chef"};
+    const fs::path& dir = folder.path;
 
     // Runs the program with the arguments (and environment assignments before it); gives its exit code. Its output
     // goes to a log in the test's folder, shown when a check fails.

@@ -3,14 +3,14 @@
 #include "runtime/headless/HeadlessRuntime.h"
 #include "runtime/library/Library.h"
 
-#include "cooking/CookingClasses.h"
+#include "cooking/CookingBindings.h"
 #include "cooking/cut/ArrowCut.h"
 #include "cooking/cut/CircleCut.h"
 #include "cooking/cut/CutPoint.h"
 #include "steps/GameStep16.h"
 #include "steps/NewGameStep18.h"
 #include "steps/help/Step14Help.h"
-#include "webgame/ShellClasses.h"
+#include "webgame/ShellBindings.h"
 #include "webgame/interfaces/IChildProgressBar.h"
 
 #include "assets/ArtPaths.h"
@@ -47,8 +47,8 @@ class CookingMakeArt : public ::testing::Test {
 protected:
     void SetUp() override {
         m_library = rt::Library::load(std::filesystem::path(PIZZA_SOURCE_DIR) / "assets");
-        game::registerShellClasses(m_library->classes());
-        game::cooking::registerCookingClasses(m_library->classes());
+        game::bindShellClasses(m_library->classes());
+        game::cooking::bindCookingClasses(m_library->classes());
         m_runtime.setSymbols(m_library.get());
         m_runtime.update([&] {
             m_main = std::dynamic_pointer_cast<rt::MovieClip>(m_library->create("MainClip"));

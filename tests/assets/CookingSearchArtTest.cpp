@@ -5,7 +5,7 @@
 
 #include "steps/GameStep3.h"
 #include "steps/GameStep7.h"
-#include "webgame/ShellClasses.h"
+#include "webgame/ShellBindings.h"
 #include "webgame/commonLink/BoyBody.h"
 #include "webgame/interfaces/IChildProgressBar.h"
 
@@ -60,7 +60,7 @@ class CookingSearchArt : public ::testing::Test {
 protected:
     void SetUp() override {
         m_library = rt::Library::load(std::filesystem::path(PIZZA_SOURCE_DIR) / "assets");
-        game::registerShellClasses(m_library->classes());
+        game::bindShellClasses(m_library->classes());
         m_runtime.setSymbols(m_library.get());
         m_runtime.update([&] {
             m_main = std::dynamic_pointer_cast<rt::MovieClip>(m_library->create("MainClip"));

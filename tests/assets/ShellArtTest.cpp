@@ -4,7 +4,7 @@
 #include "runtime/headless/HeadlessRuntime.h"
 #include "runtime/library/Library.h"
 
-#include "webgame/ShellClasses.h"
+#include "webgame/ShellBindings.h"
 #include "webgame/commonLink/Arrow.h"
 #include "webgame/commonLink/BoyBody.h"
 #include "webgame/commonLink/BtnMoreGame.h"
@@ -208,7 +208,7 @@ TEST_F(ShellArt, TappableThingsAreBigAndAwayFromTheStageEdges) {
 }
 
 TEST_F(ShellArt, ArtLinkedSymbolsMakeTheirClasses) {
-    game::registerShellClasses(m_library->classes());
+    game::bindShellClasses(m_library->classes());
     struct Case {
         const char* symbol;
         std::function<bool(rt::DisplayObject&)> isBound;

@@ -39,6 +39,7 @@ struct Notices {
 struct FillCase {
     const char* mode;
     std::vector<bool> fills;
+    friend void PrintTo(const FillCase& c, std::ostream* os) { *os << c.mode; }
 };
 
 class AdNetworkFill : public ::testing::TestWithParam<FillCase> {};
@@ -199,6 +200,9 @@ struct SmartCase {
     int height;
     double dpi;
     int expectedHeight;
+    friend void PrintTo(const SmartCase& c, std::ostream* os) {
+        *os << c.width << " x " << c.height << " at " << c.dpi << " dpi";
+    }
 };
 
 class TestBannerSize : public ::testing::TestWithParam<SmartCase> {};
@@ -215,7 +219,12 @@ INSTANTIATE_TEST_SUITE_P(Screens, TestBannerSize,
                                            SmartCase{1920, 1080, 480, 96},  // 360 dp at 3x
                                            SmartCase{1280, 720, 160, 50},   // exactly 720 dp
                                            SmartCase{2048, 1536, 320, 180}, // 768 dp at 2x
-                                           SmartCase{1024, 680, 96, 54}));  // desktop default: 90 dp
+                                           SmartCase{1024, 680, 96, 54}),   // desktop default: 90 dp
+                         [](const auto& info) {
+                             const SmartCase& c = info.param;
+                             return "Screen" + std::to_string(c.width) + "x" + std::to_string(c.height) + "At" +
+                                    std::to_string(int(c.dpi)) + "Dpi";
+                         });
 
 TEST(AdNetwork, BannerIsDrawnAtTheAlignedEdgeOnlyOnceReceivedAndShown) {
     rt::HeadlessRuntime runtime;

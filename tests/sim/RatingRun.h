@@ -8,10 +8,10 @@
 #include "runtime/headless/HeadlessRuntime.h"
 #include "runtime/io/Directories.h"
 #include "runtime/io/UrlOpener.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,24 +20,7 @@ namespace sim::test {
 
 // A folder for the device's stores that outlives single runs, so a test can start the app again on the same
 // "device"; removed when the test ends.
-class DeviceFolder {
-public:
-    DeviceFolder() {
-        std::random_device seed;
-        m_dir = std::filesystem::temp_directory_path() /
-                ("pizza-rating-" + std::to_string(seed()) + std::to_string(seed()));
-    }
-    ~DeviceFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
-    }
-    DeviceFolder(const DeviceFolder&) = delete;
-    DeviceFolder& operator=(const DeviceFolder&) = delete;
-    const std::filesystem::path& dir() const { return m_dir; }
-
-private:
-    std::filesystem::path m_dir;
-};
+using DeviceFolder = rt::test::TempFolder;
 
 // One run of the app on that device with the desktop rating extension installed: a calendar the test moves, and
 // a URL opener that records instead of starting a browser.
@@ -45,7 +28,7 @@ class RatingRun {
 public:
     explicit RatingRun(const DeviceFolder& device, RatingPlugin::Settings settings = {}, double calendarMs = 1.7e12)
         : calendar(std::make_shared<double>(calendarMs)) {
-        runtime.singleton<rt::Directories>().setRoot(device.dir());
+        runtime.singleton<rt::Directories>().setRoot(device.path);
         rt::UrlOpener::current().setOpener([this](const std::string& url) {
             opened.push_back(url);
             return true;

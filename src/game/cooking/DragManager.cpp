@@ -9,7 +9,7 @@ DragManager::State& DragManager::state() { return rt::Runtime::current()->single
 
 void DragManager::startDrag(rt::Sprite& clip, bool lockCenter, std::optional<rt::Rectangle> bounds) {
     State& s = state();
-    s.m_dragMC = std::static_pointer_cast<rt::Sprite>(clip.self());
+    s.m_dragMC = clip.self<rt::Sprite>();
     s.m_lockCenter = lockCenter;
     s.m_bounds = bounds;
     s.m_mouseChildren = clip.mouseChildren();

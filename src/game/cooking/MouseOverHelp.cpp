@@ -25,7 +25,7 @@ void MouseOverHelp::setData(rt::DisplayObjectContainer& container, const std::st
 void MouseOverHelp::setDataByMC(rt::DisplayObject& container, rt::DisplayObject& target, rt::Sprite& hand) {
     m_container = container.self();
     m_bowlMC = target.self();
-    m_hansMC = std::static_pointer_cast<rt::Sprite>(hand.self());
+    m_hansMC = hand.self<rt::Sprite>();
     start();
 }
 

@@ -6,24 +6,18 @@
 
 #include "webgame/handler/IHandlerAction.h"
 
+#include "runtime/core/WhileAlive.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace game::cooking {
 
-std::function<void()> RowCutUtils::whileAlive(void (RowCutUtils::*fn)()) {
-    std::weak_ptr<rt::Object> weak = weak_from_this();
-    return [weak, fn] {
-        if (auto alive = std::static_pointer_cast<RowCutUtils>(weak.lock())) (alive.get()->*fn)();
-    };
-}
-
 void RowCutUtils::setData(std::shared_ptr<rt::MovieClip> stepMC, std::shared_ptr<IHandlerAction> handlerAction) {
     m_stepMC = std::move(stepMC);
     m_handlerAction = std::move(handlerAction);
     int frames = m_stepMC->totalFrames();
-    for (int index = 0; index <= frames - 3; ++index) m_stepMC->setFrameScript(index, whileAlive(&RowCutUtils::runMid));
-    m_stepMC->setFrameScript(frames - 1, whileAlive(&RowCutUtils::runEnd));
+    for (int index = 0; index <= frames - 3; ++index) m_stepMC->setFrameScript(index, rt::whileAlive(*this, &RowCutUtils::runMid));
+    m_stepMC->setFrameScript(frames - 1, rt::whileAlive(*this, &RowCutUtils::runEnd));
 }
 
 rt::Sprite* RowCutUtils::knife() const { return m_stepMC->getChildByNameAs<rt::Sprite>("knif"); }

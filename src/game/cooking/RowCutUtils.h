@@ -31,7 +31,6 @@ public:
     std::string typeName() const override { return "RowCutUtils"; }
 
 private:
-    std::function<void()> whileAlive(void (RowCutUtils::*fn)());
     void runMid();
     void runEnd();
     void onCutDown(rt::Event& event);

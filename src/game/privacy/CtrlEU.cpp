@@ -67,7 +67,7 @@ CtrlEU::CtrlEU(std::shared_ptr<IPopupElementFactory> factory)
 CtrlEU::~CtrlEU() = default;
 
 void CtrlEU::construct(bool loadStored) {
-    rt::Runtime::current()->singleton<CtrlEURegistry>().last = std::static_pointer_cast<CtrlEU>(self());
+    rt::Runtime::current()->singleton<CtrlEURegistry>().last = self<CtrlEU>();
     if (loadStored) load();
     m_btnMainPrivacy = makeArt("BtnMainPrivacy");
     m_btnMainConsent = makeArt("BtnMainConsent");

@@ -158,7 +158,7 @@ void PrivacyBottomBar::placeLink() {
 
 void PrivacyBottomBar::writeInArea(rt::TextField& field, const std::string& text, int maxLines, int startSize,
                                    bool centre) {
-    auto shared = std::static_pointer_cast<rt::TextField>(field.self());
+    auto shared = field.self<rt::TextField>();
     // The plain case of the game's fitting: nothing remembered, no re-centring of its own.
     m_fitter.writeInArea(shared, text, maxLines, startSize, false, false, true);
     if (!centre) return;

@@ -2,9 +2,9 @@
 
 #include "runtime/text/FormattedText.h"
 #include "runtime/text/HtmlText.h"
+#include "runtime/text/Utf8.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace game {
 
@@ -17,11 +17,6 @@ bool replaceFirst(std::string& text, std::string_view what, std::string_view wit
     return true;
 }
 
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
 } // namespace
 
 std::string PrivacyHtml::cleanUp(std::string text) {
@@ -52,7 +47,7 @@ std::string PrivacyHtml::withSafeLinks(std::string_view markup, const rt::TextFo
 }
 
 bool PrivacyHtml::isSafeLink(std::string_view url) {
-    std::string scheme = lowered(url.substr(0, url.find(':')));
+    std::string scheme = rt::utf8::lowered(url.substr(0, url.find(':')));
     if (scheme.size() == url.size()) return false; // no scheme at all
     return scheme == "http" || scheme == "https" || scheme == "event";
 }

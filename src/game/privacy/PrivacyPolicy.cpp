@@ -45,7 +45,7 @@ PrivacyPolicy::~PrivacyPolicy() {
 // --- start ---
 
 void PrivacyPolicy::init(rt::DisplayObjectContainer& root, int stageWidth, int stageHeight) {
-    m_root = std::static_pointer_cast<rt::DisplayObjectContainer>(root.self());
+    m_root = root.self<rt::DisplayObjectContainer>();
     if (!m_ctrl) m_ctrl = CtrlEU::make(m_factory, DEBUG_POPUP_ALWAYS_ASK_AGE != 1);
     root.addChild(m_ctrl);
     const double scale = stageHeight / 768.0;
@@ -192,11 +192,11 @@ void PrivacyPolicy::forgetReport(const rt::UrlLoader* loader) {
 // --- the EU check and the bottom bar ---
 
 void PrivacyPolicy::EUzone(rt::DisplayObjectContainer& root, int barHeight) {
-    m_euRoot = std::static_pointer_cast<rt::DisplayObjectContainer>(root.self());
+    m_euRoot = root.self<rt::DisplayObjectContainer>();
     show_EUbar = true;
     if (barHeight != 0) m_barHeight = barHeight;
     if (auto* clip = dynamic_cast<rt::MovieClip*>(&root)) {
-        m_euHost = std::static_pointer_cast<rt::MovieClip>(clip->self());
+        m_euHost = clip->self<rt::MovieClip>();
         m_euHostFrame = clip->currentFrame();
     }
     m_euUrl = ConsentService::euCheckUrl();

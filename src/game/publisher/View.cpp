@@ -37,7 +37,7 @@ std::shared_ptr<rt::DisplayObjectContainer> createArt(const char* symbol) {
 
 std::shared_ptr<rt::TextField> textOf(const rt::DisplayObjectContainer& parent, const std::string& name) {
     rt::TextField& field = artChild<rt::TextField>(parent, name);
-    return std::static_pointer_cast<rt::TextField>(field.self());
+    return field.self<rt::TextField>();
 }
 
 void fitText(const std::shared_ptr<rt::TextField>& field, const char* key) {

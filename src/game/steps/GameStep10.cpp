@@ -9,6 +9,7 @@
 #include "webgame/utils/FrameUtils.h"
 
 #include "runtime/core/Value.h"
+#include "runtime/core/WhileAlive.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/events/MouseEvent.h"
 
@@ -22,14 +23,14 @@ std::string choiceName(int k) { return "a" + std::to_string(k); }
 } // namespace
 
 void GameStep10::play(std::shared_ptr<rt::MovieClip> mainClip) {
-    m_stepMC = StepScene::stepClip(*mainClip);
+    m_stepMC = stepScene::stepClip(*mainClip);
     m_stepMC->gotoAndStop(1);
     rt::make<FetchGoodIndexHelp>()->setData(*m_stepMC, "step1", "a", "bowl");
     rt::make<FetchGoodIndexHelp>()->setData(*m_stepMC, "step2", "b", "bowl");
-    FrameUtils::frameHandler(*m_stepMC, "step3", StepScene::action(*this, &GameStep10::startRubbing));
-    FrameUtils::frameHandler(*m_stepMC, "step4", StepScene::action(*this, &GameStep10::startChoice));
-    FrameUtils::frameHandler(*m_stepMC, m_stepMC->totalFrames() - 1, StepScene::action(*this, &GameStep10::onLastFrame));
-    StepScene::shutDoors(*mainClip);
+    FrameUtils::frameHandler(*m_stepMC, "step3", stepScene::action(*this, &GameStep10::startRubbing));
+    FrameUtils::frameHandler(*m_stepMC, "step4", stepScene::action(*this, &GameStep10::startChoice));
+    FrameUtils::frameHandler(*m_stepMC, m_stepMC->totalFrames() - 1, stepScene::action(*this, &GameStep10::onLastFrame));
+    stepScene::shutDoors(*mainClip);
 }
 
 // The bowl's frames show the rubbing's progress; it rests on its last frame for the final stroke, so the rubbing
@@ -41,8 +42,8 @@ void GameStep10::startRubbing() {
     bowl.setMouseChildren(false);
     m_rubHelp = rt::make<MouseOverHelp>();
     m_rubHelp->setFireTotal(bowl.totalFrames());
-    m_rubHelp->setBindChangeFun(StepScene::whileAlive(*this, &GameStep10::onRubStroke));
-    m_rubHelp->setCompleteFun(StepScene::whileAlive(*this, &GameStep10::onRubDone));
+    m_rubHelp->setBindChangeFun(rt::whileAlive(*this, &GameStep10::onRubStroke));
+    m_rubHelp->setCompleteFun(rt::whileAlive(*this, &GameStep10::onRubDone));
     m_rubHelp->setData(*m_stepMC);
 }
 
@@ -93,10 +94,10 @@ void GameStep10::onCakeClick(rt::Event& event) {
     cake.gotoAndStop(DataVo::taste() + 1);
     auto* animation = dynamic_cast<rt::MovieClip*>(cake.numChildren() > 0 ? cake.getChildAt(0) : nullptr);
     if (!animation) throw std::runtime_error("art: cakeMC frame " + std::to_string(DataVo::taste() + 1) + " has no animation");
-    m_cakeAnimation = std::static_pointer_cast<rt::MovieClip>(animation->self());
+    m_cakeAnimation = animation->self<rt::MovieClip>();
     animation->gotoAndPlay(1);
     FrameUtils::frameHandler(*animation, animation->totalFrames() - 1,
-                             StepScene::action(*this, &GameStep10::onCakeAnimationEnd));
+                             stepScene::action(*this, &GameStep10::onCakeAnimationEnd));
 }
 
 void GameStep10::onCakeAnimationEnd() {
@@ -106,7 +107,7 @@ void GameStep10::onCakeAnimationEnd() {
 
 void GameStep10::onLastFrame() {
     m_stepMC->stop();
-    StepScene::showGoodJob();
+    stepScene::showGoodJob();
 }
 
 void GameStep10::dispose() {

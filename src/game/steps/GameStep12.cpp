@@ -14,10 +14,10 @@
 namespace game {
 
 void GameStep12::play(std::shared_ptr<rt::MovieClip> mainClip) {
-    m_stepMC = StepScene::stepClip(*mainClip);
-    FrameUtils::frameHandler(*m_stepMC, "step1", StepScene::action(*this, &GameStep12::startChoice));
-    FrameUtils::frameHandler(*m_stepMC, m_stepMC->totalFrames() - 1, StepScene::action(*this, &GameStep12::onLastFrame));
-    StepScene::shutDoors(*mainClip);
+    m_stepMC = stepScene::stepClip(*mainClip);
+    FrameUtils::frameHandler(*m_stepMC, "step1", stepScene::action(*this, &GameStep12::startChoice));
+    FrameUtils::frameHandler(*m_stepMC, m_stepMC->totalFrames() - 1, stepScene::action(*this, &GameStep12::onLastFrame));
+    stepScene::shutDoors(*mainClip);
 }
 
 void GameStep12::startChoice() {
@@ -41,7 +41,7 @@ void GameStep12::onChoiceClick(rt::Event& event) {
 
 void GameStep12::onLastFrame() {
     m_stepMC->stop();
-    StepScene::showGoodJob();
+    stepScene::showGoodJob();
 }
 
 void GameStep12::dispose() { m_eventMap.removeAllListener(); }

@@ -10,14 +10,14 @@
 namespace game {
 
 void GameStep13::play(std::shared_ptr<rt::MovieClip> mainClip) {
-    std::shared_ptr<rt::MovieClip> stepMC = StepScene::stepClip(*mainClip);
+    std::shared_ptr<rt::MovieClip> stepMC = stepScene::stepClip(*mainClip);
     stepMC->gotoAndStop(DataVo::petNo());
     m_help = rt::make<FindThingsHelp>();
-    StepScene::setDoors(*m_help);
+    stepScene::setDoors(*m_help);
     auto& list = artChild<rt::MovieClip>(*stepMC, "showContainer");
-    m_help->setFetchData(mainClip, stepMC, std::static_pointer_cast<rt::MovieClip>(list.self()));
+    m_help->setFetchData(mainClip, stepMC, list.self<rt::MovieClip>());
     m_help->start();
-    StepScene::shutDoors(*mainClip);
+    stepScene::shutDoors(*mainClip);
 }
 
 void GameStep13::dispose() {

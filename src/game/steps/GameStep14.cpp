@@ -10,12 +10,12 @@
 namespace game {
 
 void GameStep14::play(std::shared_ptr<rt::MovieClip> mainClip) {
-    std::shared_ptr<rt::MovieClip> stepMC = StepScene::stepClip(*mainClip);
+    std::shared_ptr<rt::MovieClip> stepMC = stepScene::stepClip(*mainClip);
     stepMC->gotoAndStop(DataVo::petNo());
     auto& boards = artChild<rt::MovieClip>(*stepMC, "innerMC");
     m_help = rt::make<Step14Help>();
-    m_help->setData(std::static_pointer_cast<rt::MovieClip>(boards.self()), &StepScene::showGoodJob);
-    StepScene::shutDoors(*mainClip);
+    m_help->setData(boards.self<rt::MovieClip>(), &stepScene::showGoodJob);
+    stepScene::shutDoors(*mainClip);
 }
 
 void GameStep14::dispose() {

@@ -7,6 +7,7 @@
 #include "webgame/DataVo.h"
 #include "webgame/utils/ArtChild.h"
 
+#include "runtime/core/WhileAlive.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/events/MouseEvent.h"
 
@@ -17,19 +18,19 @@ namespace game {
 namespace {
 template <class T>
 std::shared_ptr<T> sharedChild(const rt::DisplayObjectContainer& container, const std::string& name) {
-    return std::dynamic_pointer_cast<T>(artChild<T>(container, name).self());
+    return artChild<T>(container, name).template self<T>();
 }
 } // namespace
 
 void GameStep16::play(std::shared_ptr<rt::MovieClip> mainClip) {
-    m_stepMC = StepScene::stepClip(*mainClip);
+    m_stepMC = stepScene::stepClip(*mainClip);
     m_itemsMC = sharedChild<rt::MovieClip>(*m_stepMC, "itemsMC");
     m_itemsMC->gotoAndStop(DataVo::petNo());
     m_bowl = sharedChild<rt::MovieClip>(*m_stepMC, "bowl");
     m_bowl->gotoAndStop(DataVo::taste());
     auto good = sharedChild<rt::MovieClip>(*m_stepMC, "a");
     m_step16Help = rt::make<Step16Help>();
-    m_step16Help->setData(m_bowl, good, StepScene::whileAlive(*this, &GameStep16::onRubbed));
+    m_step16Help->setData(m_bowl, good, rt::whileAlive(*this, &GameStep16::onRubbed));
     m_btnNext = sharedChild<rt::InteractiveObject>(*mainClip, "btnNext");
     m_btnNext->addEventListener(rt::MouseEvent::CLICK, rt::Listener::of(this, &GameStep16::onNextClick));
     if (auto* clip = dynamic_cast<rt::MovieClip*>(m_btnNext.get())) {
@@ -37,7 +38,7 @@ void GameStep16::play(std::shared_ptr<rt::MovieClip> mainClip) {
         clip->setMouseChildren(false);
     }
     m_btnNext->setVisible(false);
-    StepScene::shutDoors(*mainClip);
+    stepScene::shutDoors(*mainClip);
 }
 
 void GameStep16::onRubbed() {
@@ -65,7 +66,7 @@ void GameStep16::armGroups() {
 
 void GameStep16::onNextClick(rt::Event& event) {
     dispose();
-    StepScene::showGoodJob();
+    stepScene::showGoodJob();
 }
 
 void GameStep16::dispose() {

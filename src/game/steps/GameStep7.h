@@ -17,8 +17,8 @@ public:
     // How many counted moves fill the stirring bar.
     static constexpr int STIR_TOTAL = 70;
     // The stir, in the step clip's coordinates: where the hand stirs and where it only follows the pointer.
-    static constexpr rt::Rectangle STIR = StepScene::corners(225.1, 22.1, 331.6, 59.5);
-    static constexpr rt::Rectangle FREE = StepScene::corners(-201, -302.2, 693.2, -18.15);
+    static constexpr rt::Rectangle STIR = stepScene::corners(225.1, 22.1, 331.6, 59.5);
+    static constexpr rt::Rectangle FREE = stepScene::corners(-201, -302.2, 693.2, -18.15);
 
     // Resets the step clip to its first frame and arms the drops, the stir and the end of the clip.
     void play(std::shared_ptr<rt::MovieClip> mainClip) override;

@@ -10,12 +10,12 @@ namespace game {
 
 void GameStepFecth::play(std::shared_ptr<rt::MovieClip> mainClip) {
     m_help = rt::make<FindThingsHelp>();
-    StepScene::setDoors(*m_help);
+    stepScene::setDoors(*m_help);
     m_help->setDeskContainerEnabeld(false);
     auto& desk = artChild<rt::DisplayObjectContainer>(*mainClip, "deskContainer");
     auto& list = artChild<rt::MovieClip>(*mainClip, "showContainer");
-    m_help->setFetchData(mainClip, std::static_pointer_cast<rt::DisplayObjectContainer>(desk.self()),
-                         std::static_pointer_cast<rt::MovieClip>(list.self()));
+    m_help->setFetchData(mainClip, desk.self<rt::DisplayObjectContainer>(),
+                         list.self<rt::MovieClip>());
     // The desk only shows what was found; its items must never take a tap meant for the goods.
     m_help->setDeskContainerEnabled();
     m_help->start();

@@ -20,9 +20,9 @@ namespace game {
 
 void HomeGameStep::play(std::shared_ptr<rt::MovieClip> mainClip) {
     auto& stepMC = artChild<rt::DisplayObjectContainer>(*mainClip, "stepMC");
-    m_stepMC = std::static_pointer_cast<rt::DisplayObjectContainer>(stepMC.self());
+    m_stepMC = stepMC.self<rt::DisplayObjectContainer>();
     auto& btnPlay = artChild<rt::InteractiveObject>(stepMC, "btnPlay");
-    m_btnPlay = std::static_pointer_cast<rt::InteractiveObject>(btnPlay.self());
+    m_btnPlay = btnPlay.self<rt::InteractiveObject>();
     btnPlay.addEventListener(rt::MouseEvent::CLICK, rt::Listener::of(this, &HomeGameStep::onPlayClick));
 }
 

@@ -33,7 +33,7 @@ void NewEndStep::endScript() {
     auto* btnMoreGame = m_main->getChildByNameAs<rt::InteractiveObject>("btnMoreGame");
     GameMain* root = GameMain::of(*m_main);
     if (btnReplay) {
-        m_btnReplay = std::static_pointer_cast<rt::InteractiveObject>(btnReplay->self());
+        m_btnReplay = btnReplay->self<rt::InteractiveObject>();
         btnReplay->addEventListener(rt::MouseEvent::CLICK, rt::Listener::of(this, &NewEndStep::onReplay));
     }
     if (btnMoreGame && root)

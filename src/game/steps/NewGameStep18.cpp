@@ -10,6 +10,7 @@
 
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
+#include "runtime/core/WhileAlive.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/SymbolFactory.h"
@@ -29,7 +30,7 @@ namespace game {
 namespace {
 template <class T>
 std::shared_ptr<T> sharedChild(const rt::DisplayObjectContainer& container, const std::string& name) {
-    return std::dynamic_pointer_cast<T>(artChild<T>(container, name).self());
+    return artChild<T>(container, name).template self<T>();
 }
 
 rt::DisplayObject& asDisplay(IChildProgressBar& bar) { return dynamic_cast<rt::DisplayObject&>(bar); }
@@ -98,7 +99,7 @@ void NewGameStep18::onMcClick(rt::Event&) {
     // One check at a time: taps during the wait would only stack further checks of the same position.
     if (m_timeout) return;
     m_mc->stop();
-    m_timeout = rt::setTimeout(StepScene::whileAlive(*this, &NewGameStep18::checkTiming), TIMING_DELAY_MS);
+    m_timeout = rt::setTimeout(rt::whileAlive(*this, &NewGameStep18::checkTiming), TIMING_DELAY_MS);
 }
 
 void NewGameStep18::checkTiming() {
@@ -112,7 +113,7 @@ void NewGameStep18::checkTiming() {
         return;
     }
     m_eventMap.removeListener(m_mc.get(), rt::MouseEvent::CLICK, rt::Listener::of(this, &NewGameStep18::onMcClick));
-    m_timeout = rt::setTimeout(StepScene::whileAlive(*this, &NewGameStep18::startCatching), TIMING_DELAY_MS);
+    m_timeout = rt::setTimeout(rt::whileAlive(*this, &NewGameStep18::startCatching), TIMING_DELAY_MS);
 }
 
 void NewGameStep18::startCatching() {

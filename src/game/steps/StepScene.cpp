@@ -7,21 +7,21 @@
 
 #include "runtime/display/MovieClip.h"
 
-namespace game {
+namespace game::stepScene {
 
-std::shared_ptr<rt::MovieClip> StepScene::stepClip(rt::MovieClip& main) {
-    return std::static_pointer_cast<rt::MovieClip>(artChild<rt::MovieClip>(main, "stepMC").self());
+std::shared_ptr<rt::MovieClip> stepClip(rt::MovieClip& main) {
+    return artChild<rt::MovieClip>(main, "stepMC").self<rt::MovieClip>();
 }
 
-void StepScene::shutDoors(rt::MovieClip& main) {
+void shutDoors(rt::MovieClip& main) {
     for (const char* name : DOORS)
         if (auto* door = main.getChildByNameAs<rt::MovieClip>(name)) door->gotoAndStop(1);
 }
 
-void StepScene::setDoors(FindThingsHelp& help) {
+void setDoors(FindThingsHelp& help) {
     for (const char* name : DOORS) help.setDoor(name, DOOR_SOUND);
 }
 
-void StepScene::showGoodJob() { API::eventListener().send(GameType::SHOW_MENU, 1); }
+void showGoodJob() { API::eventListener().send(GameType::SHOW_MENU, 1); }
 
-} // namespace game
+} // namespace game::stepScene

@@ -2,7 +2,7 @@
 
 #include "webgame/handler/HandlerAction.h"
 
-#include "runtime/core/Object.h"
+#include "runtime/core/WhileAlive.h"
 #include "runtime/geom/Rectangle.h"
 
 #include <functional>
@@ -20,43 +20,31 @@ class FindThingsHelp;
 // What the cooking steps share about their scene on the main clip: the step clip "stepMC", the three cupboard
 // doors, the good-job ending, and actions that reach a step only while it still exists (frame hooks, timeouts
 // and tweens outlive the step that made them).
-class StepScene {
-public:
-    // The cupboard doors of the main clip and the sound that each plays when tapped.
-    static constexpr const char* DOORS[] = {"door_1", "door_2", "door_3"};
-    static constexpr const char* DOOR_SOUND = "doorMusic";
+namespace stepScene {
 
-    // The main clip's step clip "stepMC".
-    static std::shared_ptr<rt::MovieClip> stepClip(rt::MovieClip& main);
-    // Shuts the cupboard doors: each door of the main clip that the frame has goes to frame 1 and stops.
-    static void shutDoors(rt::MovieClip& main);
-    // Names the three doors, each with the door sound, to a cupboard search.
-    static void setDoors(FindThingsHelp& help);
-    // The rectangle between a top-left and a bottom-right corner (the scenes give their areas so).
-    static constexpr rt::Rectangle corners(double left, double top, double right, double bottom) {
-        return {left, top, right - left, bottom - top};
-    }
-    // Asks for the good-job panel (SHOW_MENU with 1), whose next button moves on to the next step.
-    static void showGoodJob();
+// The cupboard doors of the main clip and the sound that each plays when tapped.
+inline constexpr const char* DOORS[] = {"door_1", "door_2", "door_3"};
+inline constexpr const char* DOOR_SOUND = "doorMusic";
 
-    // A function that runs fn on the owner while the owner exists, and does nothing afterwards.
-    template <class T>
-    static std::function<void()> whileAlive(T& owner, std::function<void(T&)> fn) {
-        std::weak_ptr<rt::Object> weak = owner.weak_from_this();
-        return [weak, fn = std::move(fn)] {
-            if (auto alive = std::dynamic_pointer_cast<T>(weak.lock())) fn(*alive);
-        };
-    }
-    // The same for a member function without arguments.
-    template <class T>
-    static std::function<void()> whileAlive(T& owner, void (T::*fn)()) {
-        return whileAlive<T>(owner, std::function<void(T&)>([fn](T& self) { (self.*fn)(); }));
-    }
-    // A frame-hook action that runs the member function while the owner exists.
-    template <class T>
-    static std::shared_ptr<IHandlerAction> action(T& owner, void (T::*fn)()) {
-        return HandlerAction::make(whileAlive(owner, fn));
-    }
-};
+// The main clip's step clip "stepMC".
+std::shared_ptr<rt::MovieClip> stepClip(rt::MovieClip& main);
+// Shuts the cupboard doors: each door of the main clip that the frame has goes to frame 1 and stops.
+void shutDoors(rt::MovieClip& main);
+// Names the three doors, each with the door sound, to a cupboard search.
+void setDoors(FindThingsHelp& help);
+// The rectangle between a top-left and a bottom-right corner (the scenes give their areas so).
+constexpr rt::Rectangle corners(double left, double top, double right, double bottom) {
+    return {left, top, right - left, bottom - top};
+}
+// Asks for the good-job panel (SHOW_MENU with 1), whose next button moves on to the next step.
+void showGoodJob();
+
+// A frame-hook action that runs the member function while the owner exists.
+template <class T>
+std::shared_ptr<IHandlerAction> action(T& owner, void (T::*fn)()) {
+    return HandlerAction::make(rt::whileAlive(owner, fn));
+}
+
+} // namespace stepScene
 
 } // namespace game

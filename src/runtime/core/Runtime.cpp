@@ -66,10 +66,8 @@ void Runtime::update(const std::function<void()>& fn) {
     ++m_updateDepth;
     try {
         fn();
-    } catch (const std::exception& e) {
-        trace(std::string("Error: ") + e.what());
     } catch (...) {
-        trace("Error: unknown exception");
+        traceCaughtException();
     }
     if (--m_updateDepth == 0) drainFrameScripts();
 }
@@ -124,9 +122,9 @@ void Runtime::tick() {
         m_inAdvance = false;
         for (auto& hook : std::vector<std::function<void()>>(m_frameHooks)) hook();
         m_frameBroadcast.send(Event::ENTER_FRAME);
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
         m_inAdvance = false;
-        trace(std::string("Error: ") + e.what());
+        traceCaughtException();
     }
     --m_updateDepth;
     drainFrameScripts();
@@ -144,8 +142,8 @@ void Runtime::advanceTree(DisplayObjectContainer& container) {
     if (auto* clip = dynamic_cast<MovieClip*>(&container); clip && clip->bornTick() != m_tickCount) {
         try {
             clip->advance();
-        } catch (const std::exception& e) {
-            trace(std::string("Error: ") + e.what());
+        } catch (const std::exception&) {
+            traceCaughtException();
         }
     }
     // The advance may change child lists; walk a snapshot of the container children (leaves need no visit) and
@@ -191,10 +189,8 @@ void Runtime::drainFrameScripts() {
         ++runs;
         try {
             entry.clip->runFrameScript(entry.frameIndex);
-        } catch (const std::exception& e) {
-            trace(std::string("Error: ") + e.what());
         } catch (...) {
-            trace("Error: unknown exception in a frame script");
+            traceCaughtException("in a frame script");
         }
     }
     m_scriptQueue.clear();

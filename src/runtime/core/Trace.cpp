@@ -3,6 +3,8 @@
 #include "runtime/core/Runtime.h"
 
 #include <cstdio>
+#include <exception>
+#include <string>
 
 namespace rt {
 
@@ -13,6 +15,18 @@ void trace(std::string_view text) {
     }
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fputc('\n', stderr);
+}
+
+void traceCaughtException(std::string_view where) {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        trace(std::string("Error: ") + e.what());
+    } catch (...) {
+        std::string text = "Error: unknown exception";
+        if (!where.empty()) (text += ' ') += where;
+        trace(text);
+    }
 }
 
 } // namespace rt

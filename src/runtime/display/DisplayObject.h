@@ -7,6 +7,7 @@
 #include "runtime/geom/Matrix.h"
 #include "runtime/geom/Rectangle.h"
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -77,7 +78,12 @@ public:
     DisplayObject* root() const;
     // This object as a container, or null; cheaper than a dynamic cast on hot paths.
     virtual DisplayObjectContainer* asContainer() { return nullptr; }
-    std::shared_ptr<DisplayObject> self() { return std::static_pointer_cast<DisplayObject>(shared_from_this()); }
+    // This object as a shared pointer to T, a type the object is (the cast is not checked); by default to itself as
+    // a display object.
+    template <std::derived_from<DisplayObject> T = DisplayObject>
+    std::shared_ptr<T> self() {
+        return std::static_pointer_cast<T>(shared_from_this());
+    }
 
     // --- coordinates ---
     Matrix concatenatedMatrix() const;

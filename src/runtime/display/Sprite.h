@@ -19,9 +19,6 @@ public:
     void setButtonMode(bool v) { m_buttonMode = v; }
     bool useHandCursor() const { return m_useHandCursor; }
     void setUseHandCursor(bool v) { m_useHandCursor = v; }
-    // Another object whose shape is where this sprite is hit; its own content then does not count.
-    Sprite* hitArea() const { return m_hitArea.lock().get(); }
-    void setHitArea(const std::shared_ptr<Sprite>& area) { m_hitArea = area; }
 
     // Makes the sprite follow the pointer (in its parent's coordinates) until stopDrag; with lockCenter its origin
     // sits on the pointer, else the offset at the start is kept; the position is clamped to bounds (parent space).
@@ -41,7 +38,6 @@ private:
     Graphics m_graphics;
     bool m_buttonMode = false;
     bool m_useHandCursor = true;
-    std::weak_ptr<Sprite> m_hitArea;
 };
 
 } // namespace rt

@@ -111,10 +111,8 @@ void EventDispatcher::runListeners(Event& event, bool capturePhase) {
         }
         try {
             reg->listener(event);
-        } catch (const std::exception& e) {
-            trace(std::string("Error: ") + e.what());
         } catch (...) {
-            trace("Error: unknown exception in a listener of " + event.type());
+            traceCaughtException("in a listener of " + event.type());
         }
         if (event.m_stoppedNow) break;
     }

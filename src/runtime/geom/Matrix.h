@@ -10,7 +10,6 @@ struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     Point transform(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-    Point deltaTransform(Point p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
     // The bounding box of the transformed rectangle.
     Rectangle transformRect(const Rectangle& r) const;
     // This transform applied after `inner`: result(p) = this(inner(p)).
@@ -19,7 +18,6 @@ struct Matrix {
     Matrix inverted() const;
     double determinant() const { return a * d - b * c; }
     bool isTranslationOnly() const { return a == 1 && b == 0 && c == 0 && d == 1; }
-    bool sameLinearPart(const Matrix& o) const { return a == o.a && b == o.b && c == o.c && d == o.d; }
 
     static Matrix translation(double x, double y) { return {1, 0, 0, 1, x, y}; }
     static Matrix scaling(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }

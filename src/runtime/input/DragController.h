@@ -19,8 +19,6 @@ public:
     Sprite* dragged() const { return m_sprite.lock().get(); }
     // Follows the pointer at a stage position.
     void pointerMoved(Point stagePoint);
-    // The last known pointer position, kept so a drag can start where the pointer is.
-    void setPointer(Point stagePoint) { m_pointer = stagePoint; }
 
 private:
     std::weak_ptr<Sprite> m_sprite;

@@ -31,13 +31,6 @@ PointerInput::HitResult PointerInput::findTarget(const DisplayObjectContainer& c
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         DisplayObject* child = it->get();
         if (!child->visible()) continue;
-        if (auto* sprite = dynamic_cast<Sprite*>(child); sprite && sprite->hitArea()) {
-            if (sprite->mouseEnabled() && sprite->hitArea()->hitTestPoint(stagePoint.x, stagePoint.y, HitMode::Shape)) {
-                target = sprite;
-                return HitResult::HitTarget;
-            }
-            continue;
-        }
         if (auto* box = dynamic_cast<DisplayObjectContainer*>(child)) {
             if (box->scrollRect()) {
                 Point local = box->globalToLocal(stagePoint);

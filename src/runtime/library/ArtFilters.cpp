@@ -1,5 +1,7 @@
 #include "runtime/library/ArtFilters.h"
 
+#include <cmath>
+
 namespace rt {
 
 namespace {
@@ -52,12 +54,10 @@ Filter readOne(const nlohmann::json& j, const ArtContext& ctx) {
     ctx.fail("unknown filter type \"" + type + "\"");
 }
 
-double mix(double a, double b, double t) { return a + (b - a) * t; }
-
 uint32_t mixColor(uint32_t a, uint32_t b, double t) {
     uint32_t out = 0;
     for (int shift = 16; shift >= 0; shift -= 8) {
-        double c = mix((a >> shift) & 0xFF, (b >> shift) & 0xFF, t);
+        double c = std::lerp(double((a >> shift) & 0xFF), double((b >> shift) & 0xFF), t);
         out |= static_cast<uint32_t>(c + 0.5) << shift;
     }
     return out;
@@ -65,28 +65,28 @@ uint32_t mixColor(uint32_t a, uint32_t b, double t) {
 
 Filter mixFilter(const DropShadowFilter& a, const DropShadowFilter& b, double t) {
     DropShadowFilter f = a;
-    f.distance = mix(a.distance, b.distance, t);
-    f.angle = mix(a.angle, b.angle, t);
+    f.distance = std::lerp(a.distance, b.distance, t);
+    f.angle = std::lerp(a.angle, b.angle, t);
     f.color = mixColor(a.color, b.color, t);
-    f.alpha = mix(a.alpha, b.alpha, t);
-    f.blurX = mix(a.blurX, b.blurX, t);
-    f.blurY = mix(a.blurY, b.blurY, t);
-    f.strength = mix(a.strength, b.strength, t);
+    f.alpha = std::lerp(a.alpha, b.alpha, t);
+    f.blurX = std::lerp(a.blurX, b.blurX, t);
+    f.blurY = std::lerp(a.blurY, b.blurY, t);
+    f.strength = std::lerp(a.strength, b.strength, t);
     return f;
 }
 
 Filter mixFilter(const GlowFilter& a, const GlowFilter& b, double t) {
     GlowFilter f = a;
     f.color = mixColor(a.color, b.color, t);
-    f.alpha = mix(a.alpha, b.alpha, t);
-    f.blurX = mix(a.blurX, b.blurX, t);
-    f.blurY = mix(a.blurY, b.blurY, t);
-    f.strength = mix(a.strength, b.strength, t);
+    f.alpha = std::lerp(a.alpha, b.alpha, t);
+    f.blurX = std::lerp(a.blurX, b.blurX, t);
+    f.blurY = std::lerp(a.blurY, b.blurY, t);
+    f.strength = std::lerp(a.strength, b.strength, t);
     return f;
 }
 
 Filter mixFilter(const BlurFilter& a, const BlurFilter& b, double t) {
-    return BlurFilter{mix(a.blurX, b.blurX, t), mix(a.blurY, b.blurY, t)};
+    return BlurFilter{std::lerp(a.blurX, b.blurX, t), std::lerp(a.blurY, b.blurY, t)};
 }
 
 } // namespace

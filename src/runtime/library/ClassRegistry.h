@@ -26,7 +26,6 @@ public:
         m_bindings[typeName] = Binding{[] { return std::shared_ptr<Sprite>(rt::make<T>()); },
                                        std::is_base_of_v<MovieClip, T>};
     }
-    void unbind(const std::string& typeName) { m_bindings.erase(typeName); }
 
     bool isBound(const std::string& typeName) const { return m_bindings.count(typeName) != 0; }
     // Whether the class bound to the symbol has a timeline (derives from MovieClip); false when unbound.

@@ -11,8 +11,6 @@ namespace {
 
 constexpr double kRadPerDeg = std::numbers::pi / 180;
 
-double mix(double a, double b, double t) { return a + (b - a) * t; }
-
 ColorTransform readColor(const nlohmann::json& j, const ArtContext& ctx) {
     if (!j.is_object()) ctx.fail("\"color\" must be an object");
     ColorTransform ct;
@@ -45,14 +43,14 @@ ColorTransform readColor(const nlohmann::json& j, const ArtContext& ctx) {
 
 ColorTransform mixColor(const ColorTransform& a, const ColorTransform& b, double t) {
     ColorTransform c;
-    c.redMultiplier = mix(a.redMultiplier, b.redMultiplier, t);
-    c.greenMultiplier = mix(a.greenMultiplier, b.greenMultiplier, t);
-    c.blueMultiplier = mix(a.blueMultiplier, b.blueMultiplier, t);
-    c.alphaMultiplier = mix(a.alphaMultiplier, b.alphaMultiplier, t);
-    c.redOffset = mix(a.redOffset, b.redOffset, t);
-    c.greenOffset = mix(a.greenOffset, b.greenOffset, t);
-    c.blueOffset = mix(a.blueOffset, b.blueOffset, t);
-    c.alphaOffset = mix(a.alphaOffset, b.alphaOffset, t);
+    c.redMultiplier = std::lerp(a.redMultiplier, b.redMultiplier, t);
+    c.greenMultiplier = std::lerp(a.greenMultiplier, b.greenMultiplier, t);
+    c.blueMultiplier = std::lerp(a.blueMultiplier, b.blueMultiplier, t);
+    c.alphaMultiplier = std::lerp(a.alphaMultiplier, b.alphaMultiplier, t);
+    c.redOffset = std::lerp(a.redOffset, b.redOffset, t);
+    c.greenOffset = std::lerp(a.greenOffset, b.greenOffset, t);
+    c.blueOffset = std::lerp(a.blueOffset, b.blueOffset, t);
+    c.alphaOffset = std::lerp(a.alphaOffset, b.alphaOffset, t);
     return c;
 }
 
@@ -109,14 +107,14 @@ void PlacementState::setMatrix(const Matrix& m) {
 
 PlacementState PlacementState::lerp(const PlacementState& from, const PlacementState& to, double t) {
     PlacementState s = from;
-    s.x = mix(from.x, to.x, t);
-    s.y = mix(from.y, to.y, t);
-    s.scaleX = mix(from.scaleX, to.scaleX, t);
-    s.scaleY = mix(from.scaleY, to.scaleY, t);
-    s.rotation = mix(from.rotation, to.rotation, t);
-    s.skewX = mix(from.skewX, to.skewX, t);
-    s.skewY = mix(from.skewY, to.skewY, t);
-    s.alpha = mix(from.alpha, to.alpha, t);
+    s.x = std::lerp(from.x, to.x, t);
+    s.y = std::lerp(from.y, to.y, t);
+    s.scaleX = std::lerp(from.scaleX, to.scaleX, t);
+    s.scaleY = std::lerp(from.scaleY, to.scaleY, t);
+    s.rotation = std::lerp(from.rotation, to.rotation, t);
+    s.skewX = std::lerp(from.skewX, to.skewX, t);
+    s.skewY = std::lerp(from.skewY, to.skewY, t);
+    s.alpha = std::lerp(from.alpha, to.alpha, t);
     s.color = mixColor(from.color, to.color, t);
     s.filters = lerpFilters(from.filters, to.filters, t);
     return s;

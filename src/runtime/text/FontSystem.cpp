@@ -1,8 +1,8 @@
 #include "runtime/text/FontSystem.h"
 
-#include <pango/pangocairo.h>
+#include "runtime/text/Utf8.h"
 
-#include <cctype>
+#include <pango/pangocairo.h>
 
 namespace rt {
 
@@ -11,13 +11,6 @@ namespace {
 constexpr const char* kSansFamilies = "Noto Sans,sans-serif";
 constexpr const char* kSerifFamilies = "Noto Serif,serif";
 constexpr const char* kMonoFamilies = "Noto Sans Mono,monospace";
-
-std::string lowered(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 } // namespace
 
@@ -39,16 +32,16 @@ FontSystem::FontSystem() : m_fontMap(pango_cairo_font_map_new()), m_context(pang
     int count = 0;
     pango_font_map_list_families(m_fontMap, &families, &count);
     for (int i = 0; i < count; ++i)
-        m_families.insert(lowered(pango_font_family_get_name(families[i])));
+        m_families.insert(utf8::lowered(pango_font_family_get_name(families[i])));
     g_free(families);
 }
 
 bool FontSystem::hasFamily(std::string_view family) const {
-    return m_families.count(lowered(family)) > 0;
+    return m_families.count(utf8::lowered(family)) > 0;
 }
 
 std::string FontSystem::familyFor(std::string_view font) const {
-    std::string name = lowered(font);
+    std::string name = utf8::lowered(font);
     if (name == "_serif") return kSerifFamilies;
     if (name == "_typewriter") return kMonoFamilies;
     if (name.empty() || name == "_sans" || !hasFamily(font)) return kSansFamilies;

@@ -18,13 +18,6 @@ namespace {
 
 constexpr const char* kBullet = "\u2022 ";
 
-std::string lowered(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 const char* attribute(const GumboElement& element, const char* name) {
     const GumboAttribute* attr = gumbo_get_attribute(&element.attributes, name);
     return attr ? attr->value : nullptr;
@@ -35,7 +28,7 @@ std::string tagName(const GumboElement& element) {
     if (element.tag != GUMBO_TAG_UNKNOWN) return gumbo_normalized_tagname(element.tag);
     GumboStringPiece original = element.original_tag;
     gumbo_tag_from_original_text(&original);
-    return lowered(std::string_view(original.data, original.length));
+    return utf8::lowered(std::string_view(original.data, original.length));
 }
 
 // Elements without content, and elements whose end tag is optional (a new one closes the open one), so that they
@@ -66,7 +59,7 @@ size_t boundedNestingPrefix(std::string_view markup) {
         if (nameEnd == i) continue;
         size_t close = markup.find('>', nameEnd);
         bool selfClosing = close != std::string_view::npos && markup[close - 1] == '/';
-        if (selfClosing || opensNoLevel(lowered(markup.substr(i, nameEnd - i)))) continue;
+        if (selfClosing || opensNoLevel(utf8::lowered(markup.substr(i, nameEnd - i)))) continue;
         if (++depth > kMaxNesting) return start;
     }
     return markup.size();

@@ -1,18 +1,13 @@
 #include "runtime/text/StyleSheet.h"
 
+#include "runtime/text/Utf8.h"
+
 #include <cctype>
 #include <cstdlib>
 
 namespace rt {
 
 namespace {
-
-std::string lowered(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
@@ -48,7 +43,7 @@ std::optional<double> parseLength(std::string_view value) {
 }
 
 void applyProperty(TextFormat& format, const std::string& name, std::string_view value) {
-    std::string v = lowered(trimmed(value));
+    std::string v = utf8::lowered(trimmed(value));
     if (name == "color")
         format.color = parseColor(v);
     else if (name == "font-family")
@@ -78,7 +73,7 @@ TextFormat parseDeclarations(std::string_view block) {
         std::string_view declaration = block.substr(start, end - start);
         size_t colon = declaration.find(':');
         if (colon != std::string_view::npos)
-            applyProperty(format, lowered(trimmed(declaration.substr(0, colon))), declaration.substr(colon + 1));
+            applyProperty(format, utf8::lowered(trimmed(declaration.substr(0, colon))), declaration.substr(colon + 1));
         start = end + 1;
     }
     return format;
@@ -87,11 +82,11 @@ TextFormat parseDeclarations(std::string_view block) {
 } // namespace
 
 void StyleSheet::setStyle(std::string_view selector, const TextFormat& format) {
-    m_styles[lowered(trimmed(selector))] = format;
+    m_styles[utf8::lowered(trimmed(selector))] = format;
 }
 
 std::optional<TextFormat> StyleSheet::style(std::string_view selector) const {
-    auto it = m_styles.find(lowered(selector));
+    auto it = m_styles.find(utf8::lowered(selector));
     if (it == m_styles.end()) return std::nullopt;
     return it->second;
 }

@@ -45,4 +45,11 @@ std::string_view truncate(std::string_view text, size_t maxBytes) {
     return text.substr(0, end);
 }
 
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
 } // namespace rt::utf8

@@ -18,6 +18,9 @@ std::vector<int> codePointOffsets(std::string_view text);
 std::pair<char32_t, size_t> decodeAt(std::string_view text, size_t offset);
 // The UTF-8 encoding of one code point.
 std::string encode(char32_t codePoint);
+// The text with the ASCII letters lower-cased and every other byte kept, so that characters of more than one byte
+// pass unchanged (tag, style, font and scheme names compare so).
+std::string lowered(std::string_view text);
 // The longest prefix of `text` not longer than `maxBytes` that does not cut a code point in two.
 std::string_view truncate(std::string_view text, size_t maxBytes);
 

@@ -129,10 +129,8 @@ void Tween::complete() {
     if (!onComplete) return;
     try {
         onComplete();
-    } catch (const std::exception& e) {
-        trace(std::string("Error: ") + e.what());
     } catch (...) {
-        trace("Error: unknown exception in a tween's onComplete");
+        traceCaughtException("in a tween's onComplete");
     }
 }
 

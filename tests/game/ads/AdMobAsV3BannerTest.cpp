@@ -19,6 +19,7 @@ struct BackingCase {
     bool top;
     double subY;
     double stripY;
+    friend void PrintTo(const BackingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AdMobAsV3Backing : public ::testing::TestWithParam<BackingCase> {};
@@ -138,6 +139,7 @@ struct DelayCase {
     std::vector<std::string> atOnce;
     std::vector<std::string> later;
     const char* logLine;
+    friend void PrintTo(const DelayCase& c, std::ostream* os) { *os << "delay " << c.delay << " ms"; }
 };
 
 class AdMobAsV3DelayedRemoval : public ::testing::TestWithParam<DelayCase> {};

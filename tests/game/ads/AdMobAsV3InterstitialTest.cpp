@@ -17,6 +17,7 @@ struct PlayTapCase {
     double tapAfterActivationMs;
     Types expected;
     bool adShown;
+    friend void PrintTo(const PlayTapCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AdMobAsV3PlayTap : public ::testing::TestWithParam<PlayTapCase> {};
@@ -181,6 +182,7 @@ struct WaitCase {
     Types expected;
     int decidedAtMs;   // after the call
     int ticksNotReady; // ticks that found no ad
+    friend void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AdMobAsV3Waiting : public ::testing::TestWithParam<WaitCase> {};

@@ -82,6 +82,7 @@ struct UnitCase {
     const char* manufacturer;
     bool testMode;
     AdUnitIds expected;
+    friend void PrintTo(const UnitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AdMobAsV3Units : public ::testing::TestWithParam<UnitCase> {};
@@ -126,6 +127,7 @@ struct TagCase {
     bool underAge;
     bool childDirected;
     const char* logLine;
+    friend void PrintTo(const TagCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AdMobAsV3Request : public ::testing::TestWithParam<TagCase> {};

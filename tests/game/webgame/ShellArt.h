@@ -1,7 +1,7 @@
 #pragma once
 
 #include "webgame/API.h"
-#include "webgame/ShellClasses.h"
+#include "webgame/ShellBindings.h"
 #include "webgame/common/BusEvent.h"
 #include "webgame/utils/Assets.h"
 
@@ -29,7 +29,7 @@ public:
         folder.writeLibrary(symbolsJson);
         for (const auto& name : sounds) folder.write("sounds/" + name + ".wav", rt::test::makeWav(200.0));
         library = rt::Library::load(folder.dir());
-        registerShellClasses(library->classes());
+        bindShellClasses(library->classes());
         runtime.setSymbols(library.get());
         Assets::setLibrary(library.get());
         root = rt::make<rt::Sprite>();

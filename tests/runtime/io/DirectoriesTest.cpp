@@ -1,4 +1,5 @@
 #include "runtime/io/Directories.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +19,8 @@ Directories::Environment environmentOf(std::map<std::string, std::string> vars) 
     };
 }
 
-struct TempFolder {
-    fs::path path = fs::temp_directory_path() / ("pizza-dirs-" + std::to_string(::getpid()) + "-" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    TempFolder() { fs::remove_all(path); }
-    ~TempFolder() { fs::remove_all(path); }
-};
-
 TEST(Directories, DefaultsComeFromXdgAndHome) {
-    TempFolder tmp;
+    rt::test::TempFolder tmp("pizza-dirs");
     std::string home = (tmp.path / "h").string();
     struct Case {
         std::map<std::string, std::string> vars;
@@ -48,7 +42,7 @@ TEST(Directories, DefaultsComeFromXdgAndHome) {
 }
 
 TEST(Directories, RootPutsAllThreeUnderOneFolderMadeOnFirstUse) {
-    TempFolder tmp;
+    rt::test::TempFolder tmp("pizza-dirs");
     Directories dirs(environmentOf({{"HOME", (tmp.path / "unused").string()}}));
     dirs.setRoot(tmp.path / "run");
     EXPECT_FALSE(fs::exists(tmp.path / "run"));

@@ -5,6 +5,7 @@
 
 #include "runtime/headless/HeadlessRuntime.h"
 #include "runtime/io/HttpClient.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -20,22 +21,8 @@
 
 namespace iotest {
 
-// A fresh folder under the system's temporary folder, named after the test, removed afterwards.
-struct TempFolder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("pizza-io-" + std::to_string(::getpid()) + "-" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    TempFolder() {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::permissions(path, std::filesystem::perms::owner_all, ignored);
-        std::filesystem::remove_all(path, ignored);
-    }
-};
+// A fresh folder for each storage test.
+using rt::test::TempFolder;
 
 // A cpp-httplib server on 127.0.0.1 and a free port, serving what the test set up, stopped at the end.
 class TestServer {

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <csignal>
@@ -141,17 +144,46 @@ TEST_F(LocalStoreTest, FailedFlushOnAFullDiskKeepsTheOldFileAndTheData) {
     EXPECT_NE(contentOf(storeFile("save")).find("sss"), std::string::npos);
 }
 
+// Takes the right to override file permissions out of the calling thread's effective capabilities while it lives,
+// so that a folder's permissions bind root too (CI runs as root); for a plain user it changes nothing. Capabilities
+// belong to a thread, so other threads keep theirs.
+class WithoutPermissionOverride {
+public:
+    WithoutPermissionOverride() {
+        if (::syscall(SYS_capget, &m_header, m_saved) != 0) return;
+        __user_cap_data_struct lowered[2] = {m_saved[0], m_saved[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_lowered = ::syscall(SYS_capset, &m_header, lowered) == 0;
+    }
+    ~WithoutPermissionOverride() {
+        if (m_lowered) ::syscall(SYS_capset, &m_header, m_saved);
+    }
+    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+    // Whether permissions now bind this thread: it never had the override, or it gave it up.
+    bool bound() const { return m_lowered || (m_saved[0].effective & (1u << CAP_DAC_OVERRIDE)) == 0; }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_lowered = false;
+};
+
 TEST_F(LocalStoreTest, FailedFlushIntoAReadOnlyFolderKeepsTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "running as root: folder permissions do not stop root's writes";
     auto run = openRun();
     auto store = LocalStore::getLocal("save");
     store->data()["level"] = 1;
     ASSERT_TRUE(store->flush());
     const std::string old = contentOf(storeFile("save"));
-    fs::permissions(storeFile("save").parent_path(), fs::perms(0500));
     store->data()["level"] = 2;
-    EXPECT_FALSE(store->flush());
-    fs::permissions(storeFile("save").parent_path(), fs::perms::owner_all);
+    {
+        WithoutPermissionOverride asPlainUser;
+        ASSERT_TRUE(asPlainUser.bound());
+        fs::permissions(storeFile("save").parent_path(), fs::perms(0500));
+        EXPECT_FALSE(store->flush());
+        fs::permissions(storeFile("save").parent_path(), fs::perms::owner_all);
+    }
     EXPECT_EQ(contentOf(storeFile("save")), old);
     EXPECT_EQ(store->data().at("level"), Value(2));
 }

@@ -13,9 +13,10 @@ FormattedText parse(std::string_view markup, const StyleSheet* styles = nullptr,
 }
 
 struct TextCase {
+    const char* name;
     const char* markup;
     const char* text;
-    friend void PrintTo(const TextCase& c, std::ostream* os) { *os << '"' << c.markup << '"'; }
+    friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HtmlTextShown : public ::testing::TestWithParam<TextCase> {};
@@ -26,20 +27,29 @@ TEST_P(HtmlTextShown, AsPlainText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Markup, HtmlTextShown,
-    ::testing::Values(TextCase{"<foo>bar</foo>", "bar"}, TextCase{"a<br>b", "a\nb"},
-                      TextCase{"a<br/>b<BR>c", "a\nb\nc"}, TextCase{"<p>a</p><p>b</p>", "a\nb"},
-                      TextCase{"<p>a</p><p></p><p>b</p>", "a\n\nb"}, TextCase{"x<p>a</p>y", "x\na\ny"},
-                      TextCase{"<li>one</li><li>two</li>", "\u2022 one\n\u2022 two"},
-                      TextCase{"<ul><li>one<li>two</ul>", "\u2022 one\n\u2022 two"},
-                      TextCase{"x<script>alert('no')</script><style>p { color: red }</style>y", "xy"},
-                      TextCase{"<head><title>Title</title></head><body>body</body>", "body"},
-                      TextCase{"&amp;&lt;&gt;&quot;&#233;&eacute;&#x1F355;", "&<>\"éé\U0001F355"},
-                      TextCase{"<b>unclosed <i>tags", "unclosed tags"}, TextCase{"1 < 2 and 3 > 2", "1 < 2 and 3 > 2"},
-                      TextCase{"<textformat leading=\"2\"><p align=\"center\">t</p></textformat>", "t"},
-                      TextCase{"<span class=\"x\">s</span><img src=\"a.png\">", "s"},
-                      TextCase{"<!-- hidden -->seen", "seen"}, TextCase{"", ""},
-                      TextCase{"bad \xff byte", "bad \uFFFD byte"},
-                      TextCase{"line\r\nnext\rlast", "line\nnext\nlast"}));
+    ::testing::Values(
+        TextCase{"UnknownTag", "<foo>bar</foo>", "bar"},
+        TextCase{"Break", "a<br>b", "a\nb"},
+        TextCase{"SelfClosingAndUpperCaseBreaks", "a<br/>b<BR>c", "a\nb\nc"},
+        TextCase{"Paragraphs", "<p>a</p><p>b</p>", "a\nb"},
+        TextCase{"EmptyParagraph", "<p>a</p><p></p><p>b</p>", "a\n\nb"},
+        TextCase{"TextAroundAParagraph", "x<p>a</p>y", "x\na\ny"},
+        TextCase{"ListItems", "<li>one</li><li>two</li>", "\u2022 one\n\u2022 two"},
+        TextCase{"UnclosedListItems", "<ul><li>one<li>two</ul>", "\u2022 one\n\u2022 two"},
+        TextCase{"ScriptAndStyleHidden", "x<script>alert('no')</script><style>p { color: red }</style>y",
+                 "xy"},
+        TextCase{"HeadHidden", "<head><title>Title</title></head><body>body</body>", "body"},
+        TextCase{"Entities", "&amp;&lt;&gt;&quot;&#233;&eacute;&#x1F355;", "&<>\"éé\U0001F355"},
+        TextCase{"UnclosedTags", "<b>unclosed <i>tags", "unclosed tags"},
+        TextCase{"LoneAngleBrackets", "1 < 2 and 3 > 2", "1 < 2 and 3 > 2"},
+        TextCase{"TextFormatAndAlign", "<textformat leading=\"2\"><p align=\"center\">t</p></textformat>",
+                 "t"},
+        TextCase{"SpanAndImage", "<span class=\"x\">s</span><img src=\"a.png\">", "s"},
+        TextCase{"Comment", "<!-- hidden -->seen", "seen"},
+        TextCase{"Empty", "", ""},
+        TextCase{"InvalidByte", "bad \xff byte", "bad \uFFFD byte"},
+        TextCase{"LineEndings", "line\r\nnext\rlast", "line\nnext\nlast"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HtmlTextFormats, ElementsSetTheirFieldsAndNestedElementsKeepOuterOnes) {
     auto t = parse("<b>B</b><i>I</i><u>U</u><font color=\"#FF0000\" face=\"_serif\"><font size=\"20\">F</font>"
@@ -122,11 +132,17 @@ TEST(HtmlTextBounds, MarkupPastTheLimitIsIgnored) {
     EXPECT_EQ(parse(multibyte).text(), std::string(HtmlText::kMaxInputBytes - 1, 'x'));
 }
 
-class HtmlTextRoundTrip : public ::testing::TestWithParam<const char*> {};
+struct RoundTripCase {
+    const char* name;
+    const char* markup;
+    friend void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HtmlTextRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 // What serialize writes reads back to the same characters in the same formats.
 TEST_P(HtmlTextRoundTrip, SerializedMarkupParsesBackToTheSameText) {
-    FormattedText original = parse(GetParam());
+    FormattedText original = parse(GetParam().markup);
     FormattedText again = parse(HtmlText::serialize(original));
     EXPECT_EQ(again.text(), original.text());
     ASSERT_EQ(again.length(), original.length());
@@ -138,17 +154,25 @@ TEST_P(HtmlTextRoundTrip, SerializedMarkupParsesBackToTheSameText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Markup, HtmlTextRoundTrip,
-    ::testing::Values("plain", "<b>bold</b> <i>it</i> <u>u</u>", "<p align=\"right\">r</p><p>l</p>",
-                      "<font face=\"Noto Serif\" size=\"30\" color=\"#123456\" letterspacing=\"2\">f</font>",
-                      "a <a href=\"event:go&amp;stop\">&lt;link&gt;</a> \"q\"", "a\n\nb\n",
-                      "<textformat leading=\"4\">x</textformat>", "日本語 <b>عربى</b>",
-                      // Control characters reach the text only through references, and must be written as such.
-                      "a&#2;b <b>&#x1F;</b>c&#127;d\t", "<font face=\"x&#1;y\">f</font>", "a&#13;b&#xD;\n",
-                      // The C1 controls that references keep (the others read as other characters), and the
-                      // noncharacters; written as they are, each would read back as U+FFFD.
-                      "&#141;&#x81;<b>&#143;&#144;</b>&#157;", "<a href=\"event:&#x8D;\">l</a>",
-                      "&#xFDD0;&#xFDEF;&#xFFFE;&#xFFFF;&#x1FFFE;&#x10FFFF;",
-                      // The other C1 controls read as characters of the old Windows code page ("€", "Ÿ").
-                      "&#128;&#159;"));
+    ::testing::Values(
+        RoundTripCase{"Plain", "plain"}, RoundTripCase{"BoldItalicUnderline", "<b>bold</b> <i>it</i> <u>u</u>"},
+        RoundTripCase{"ParagraphAlign", "<p align=\"right\">r</p><p>l</p>"},
+        RoundTripCase{"Font",
+                      "<font face=\"Noto Serif\" size=\"30\" color=\"#123456\" letterspacing=\"2\">f</font>"},
+        RoundTripCase{"LinkAndQuotes", "a <a href=\"event:go&amp;stop\">&lt;link&gt;</a> \"q\""},
+        RoundTripCase{"Breaks", "a\n\nb\n"}, RoundTripCase{"TextFormat", "<textformat leading=\"4\">x</textformat>"},
+        RoundTripCase{"OtherScripts", "日本語 <b>عربى</b>"},
+        // Control characters reach the text only through references, and must be written as such.
+        RoundTripCase{"ControlCharacters", "a&#2;b <b>&#x1F;</b>c&#127;d\t"},
+        RoundTripCase{"ControlCharacterInAnAttribute", "<font face=\"x&#1;y\">f</font>"},
+        RoundTripCase{"CarriageReturns", "a&#13;b&#xD;\n"},
+        // The C1 controls that references keep (the others read as other characters), and the noncharacters;
+        // written as they are, each would read back as U+FFFD.
+        RoundTripCase{"C1Controls", "&#141;&#x81;<b>&#143;&#144;</b>&#157;"},
+        RoundTripCase{"C1ControlInALink", "<a href=\"event:&#x8D;\">l</a>"},
+        RoundTripCase{"Noncharacters", "&#xFDD0;&#xFDEF;&#xFFFE;&#xFFFF;&#x1FFFE;&#x10FFFF;"},
+        // The other C1 controls read as characters of the old Windows code page ("€", "Ÿ").
+        RoundTripCase{"MappedC1References", "&#128;&#159;"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -45,7 +45,7 @@ void CookUtils::FetchAndPutDown(rt::MovieClip& clip, const rt::Value& frame, con
                                 std::shared_ptr<IHandlerAction> endHandler) {
     auto armed = std::make_shared<ArmedDrop>();
     // The clip is held weakly: the hook lives in the clip, and a strong hold would keep the clip forever.
-    std::weak_ptr<rt::MovieClip> weakClip = std::static_pointer_cast<rt::MovieClip>(clip.self());
+    std::weak_ptr<rt::MovieClip> weakClip = clip.self<rt::MovieClip>();
     frameHook(clip, frame, HandlerAction::make([=] {
         if (auto target = weakClip.lock()) armDrop(*target, goodName, targetName, indexFrame, endHandler, *armed);
     }));

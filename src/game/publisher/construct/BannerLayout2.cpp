@@ -59,7 +59,7 @@ bool BannerLayout2::makeBannerMc() {
         left->addEventListener(rt::MouseEvent::MOUSE_DOWN, m_onLeft);
     m_bannerMc->addEventListener(rt::Event::ENTER_FRAME, m_onFrame);
     if (auto* title = m_bannerMc->getChildByNameAs<rt::TextField>("txtMG"))
-        LocQUILLORA::INS().locText(std::static_pointer_cast<rt::TextField>(title->self()),
+        LocQUILLORA::INS().locText(title->self<rt::TextField>(),
                                    LocQUILLORA::IDS_TR_MORE_GAMES, 1, true, LocCase::CASE_UP);
     return true;
 }
@@ -142,7 +142,7 @@ void BannerLayout2::writeName(const nlohmann::json& game) {
     auto* field = m_bannerMc->getChildByNameAs<rt::TextField>("txt");
     if (!field) return;
     std::string name = LocCase::apply(ServiceJson::text(ServiceJson::member(game, "name")), LocCase::CASE_UP);
-    LocQUILLORA::INS().writeInArea(std::static_pointer_cast<rt::TextField>(field->self()), name, 1, NAME_SIZE);
+    LocQUILLORA::INS().writeInArea(field->self<rt::TextField>(), name, 1, NAME_SIZE);
 }
 
 void BannerLayout2::iconLoaded() {

@@ -7,7 +7,7 @@
 namespace game {
 
 void QuilLoraLeaveBanner::show(const BannerParams& params, rt::DisplayObjectContainer& parent) {
-    auto clip = std::static_pointer_cast<rt::DisplayObjectContainer>(parent.self());
+    auto clip = parent.self<rt::DisplayObjectContainer>();
     QuilLora::show(params.type, params.x, params.y, params.width, params.height, clip, params.cont_x, params.cont_y,
                    params.cont_width, params.cont_height, params.thumb_size);
 }

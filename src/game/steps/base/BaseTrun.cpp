@@ -7,6 +7,7 @@
 #include "webgame/utils/FrameUtils.h"
 
 #include "runtime/core/Trace.h"
+#include "runtime/core/WhileAlive.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/events/MouseEvent.h"
 
@@ -14,24 +15,17 @@
 
 namespace game {
 
-std::function<void()> BaseTrun::whileAlive(void (BaseTrun::*fn)()) {
-    std::weak_ptr<rt::Object> weak = weak_from_this();
-    return [weak, fn] {
-        if (auto alive = std::static_pointer_cast<BaseTrun>(weak.lock())) (alive.get()->*fn)();
-    };
-}
-
 void BaseTrun::play(std::shared_ptr<rt::MovieClip> mainClip) {
     m_main = std::move(mainClip);
     auto& stepMC = artChild<rt::DisplayObjectContainer>(*m_main, "stepMC");
-    m_stepMC = std::static_pointer_cast<rt::DisplayObjectContainer>(stepMC.self());
-    m_movieMC = std::static_pointer_cast<rt::MovieClip>(artChild<rt::MovieClip>(stepMC, "movieMC").self());
-    auto pause = HandlerAction::make(whileAlive(&BaseTrun::runMid));
+    m_stepMC = stepMC.self<rt::DisplayObjectContainer>();
+    m_movieMC = artChild<rt::MovieClip>(stepMC, "movieMC").self<rt::MovieClip>();
+    auto pause = HandlerAction::make(rt::whileAlive(*this, &BaseTrun::runMid));
     if (FrameUtils::hasFrameLabel(*m_movieMC, "step"))
         FrameUtils::frameHandler(*m_movieMC, "step", pause);
     else
         FrameUtils::frameHandler(*m_movieMC, m_movieMC->totalFrames() / 2, pause);
-    FrameUtils::frameHandler(*m_movieMC, m_movieMC->totalFrames() - 1, HandlerAction::make(whileAlive(&BaseTrun::runEnd)));
+    FrameUtils::frameHandler(*m_movieMC, m_movieMC->totalFrames() - 1, HandlerAction::make(rt::whileAlive(*this, &BaseTrun::runEnd)));
 }
 
 void BaseTrun::runMid() {

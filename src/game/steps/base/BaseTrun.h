@@ -35,8 +35,6 @@ private:
     void runMid();
     void runEnd();
     void clickHandler(rt::Event& event);
-    // An action for a frame hook that runs fn on this step while it exists.
-    std::function<void()> whileAlive(void (BaseTrun::*fn)());
 
     std::shared_ptr<rt::MovieClip> m_main;
     std::shared_ptr<rt::DisplayObjectContainer> m_stepMC;

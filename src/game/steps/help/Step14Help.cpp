@@ -5,6 +5,7 @@
 #include "webgame/handler/HandlerAction.h"
 
 #include "runtime/core/Runtime.h"
+#include "runtime/core/WhileAlive.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/time/Tween.h"
 
@@ -41,15 +42,15 @@ void Step14Help::slideIn(rt::MovieClip& board) {
     const double restX = std::trunc(board.x());
     board.setX(restX - SLIDE_DISTANCE);
     if (rt::DisplayObject* knif = knife(board)) knif->setVisible(false);
-    auto shared = std::static_pointer_cast<rt::MovieClip>(board.self());
+    auto shared = board.self<rt::MovieClip>();
     rt::Tween::to(shared, SLIDE_SECONDS, {{"x", restX}}, rt::Easing::backOut,
-                  StepScene::whileAlive<Step14Help>(*this, [shared](Step14Help& self) { self.startCutting(shared); }));
+                  rt::whileAlive(*this, [shared](Step14Help& self) { self.startCutting(shared); }));
 }
 
 void Step14Help::startCutting(const std::shared_ptr<rt::MovieClip>& board) {
     if (rt::DisplayObject* knif = knife(*board)) knif->setVisible(true);
     m_help = rt::make<cooking::RowCutUtils>();
-    m_help->setData(board, HandlerAction::make(StepScene::whileAlive<Step14Help>(
+    m_help->setData(board, HandlerAction::make(rt::whileAlive(
                                *this, [board](Step14Help& self) { self.slideOut(board); })));
     // The board stands on its first cut, which its tool armed when it was made; its script was installed only now
     // and must still run for that frame, or the knife would not follow the pointer for the first cut.
@@ -60,7 +61,7 @@ void Step14Help::startCutting(const std::shared_ptr<rt::MovieClip>& board) {
 void Step14Help::slideOut(const std::shared_ptr<rt::MovieClip>& board) {
     const double restX = std::trunc(board->x());
     rt::Tween::to(board, SLIDE_SECONDS, {{"x", restX + SLIDE_DISTANCE}}, rt::Easing::quadOut,
-                  StepScene::whileAlive<Step14Help>(*this, [board, restX](Step14Help& self) {
+                  rt::whileAlive(*this, [board, restX](Step14Help& self) {
                       board->setX(restX);
                       board->setVisible(false);
                       self.nextBoard();

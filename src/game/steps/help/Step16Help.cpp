@@ -4,6 +4,7 @@
 #include "steps/StepScene.h"
 #include "webgame/utils/ArtChild.h"
 
+#include "runtime/core/WhileAlive.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/events/MouseEvent.h"
 
@@ -17,7 +18,7 @@ void Step16Help::setData(std::shared_ptr<rt::MovieClip> bowl, std::shared_ptr<rt
     m_good = std::move(good);
     m_callback = std::move(callback);
     auto& movieMC = artChild<rt::MovieClip>(*m_bowl, "movieMC");
-    m_movieMC = std::static_pointer_cast<rt::MovieClip>(movieMC.self());
+    m_movieMC = movieMC.self<rt::MovieClip>();
     animation().gotoAndStop(1);
     m_good->gotoAndStop(1);
     m_good->setMouseChildren(false);
@@ -45,8 +46,8 @@ void Step16Help::onGoodClick(rt::Event& event) {
     if (auto* shadow = parent ? parent->getChildByName(m_good->name() + "_shadow") : nullptr) shadow->setVisible(false);
     m_help = rt::make<MouseOverHelp>();
     m_help->setFireTotal(m_good->totalFrames());
-    m_help->setBindChangeFun(StepScene::whileAlive(*this, &Step16Help::onStroke));
-    m_help->setCompleteFun(StepScene::whileAlive(*this, &Step16Help::onRubDone));
+    m_help->setBindChangeFun(rt::whileAlive(*this, &Step16Help::onStroke));
+    m_help->setCompleteFun(rt::whileAlive(*this, &Step16Help::onRubDone));
     m_help->setDataByMC(*m_bowl, *m_movieMC, *m_good);
 }
 

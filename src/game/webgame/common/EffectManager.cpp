@@ -20,7 +20,7 @@ EffectManager& EffectManager::current() { return rt::Runtime::current()->singlet
 
 void EffectManager::init(rt::DisplayObjectContainer& container) {
     EffectManager& self = current();
-    self.m_container = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(container.self());
+    self.m_container = container.self<rt::DisplayObjectContainer>();
     rt::Stage& stage = rt::Runtime::current()->stage();
     self.m_blocker = rt::make<rt::Sprite>();
     // Fully transparent but filled, so that it is hit wherever it lies.
@@ -64,7 +64,7 @@ void EffectManager::play(const std::shared_ptr<EffectParamVo>& request, rt::Disp
     }
     animation->gotoAndPlay(1);
     std::weak_ptr<rt::DisplayObject> weakEffect = effect;
-    std::weak_ptr<rt::MovieClip> weakAnimation = std::static_pointer_cast<rt::MovieClip>(animation->self());
+    std::weak_ptr<rt::MovieClip> weakAnimation = animation->self<rt::MovieClip>();
     std::weak_ptr<EffectManager> weakSelf = std::static_pointer_cast<EffectManager>(shared_from_this());
     FrameUtils::frameHandler(*animation, animation->totalFrames() - 1,
                              HandlerAction::make([weakSelf, weakEffect, weakAnimation, request] {

@@ -18,7 +18,7 @@ void BoyBody::onSelectGood(BusEvent& event) {
     gotoAndStop(event.data.toInt32());
     cancelReturn();
     // The wait holds the figure weakly: a figure that has gone is not brought back.
-    std::weak_ptr<BoyBody> weakSelf = std::static_pointer_cast<BoyBody>(self());
+    std::weak_ptr<BoyBody> weakSelf = self<BoyBody>();
     m_timeId = rt::setTimeout(
         [weakSelf] {
             if (auto figure = weakSelf.lock()) {

@@ -43,8 +43,8 @@ void MenuShow::show(int panel) {
     gotoAndStop(panel);
     auto& appear = artChild<rt::MovieClip>(*this, "innerMC");
     appear.gotoAndPlay(1);
-    std::weak_ptr<MenuShow> weakSelf = std::static_pointer_cast<MenuShow>(self());
-    std::weak_ptr<rt::MovieClip> weakAppear = std::static_pointer_cast<rt::MovieClip>(appear.self());
+    std::weak_ptr<MenuShow> weakSelf = self<MenuShow>();
+    std::weak_ptr<rt::MovieClip> weakAppear = appear.self<rt::MovieClip>();
     FrameUtils::frameHandler(appear, appear.totalFrames() - 1, HandlerAction::make([weakSelf, weakAppear] {
                                  auto menu = weakSelf.lock();
                                  auto clip = weakAppear.lock();

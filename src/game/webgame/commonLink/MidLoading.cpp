@@ -15,7 +15,7 @@ void MidLoading::start(rt::Value data, std::optional<std::string> dataType, std:
     m_eventType = std::move(eventType);
     auto& loading = artChild<rt::MovieClip>(*this, "loading_mc");
     loading.gotoAndPlay(1);
-    std::weak_ptr<MidLoading> weakSelf = std::static_pointer_cast<MidLoading>(self());
+    std::weak_ptr<MidLoading> weakSelf = self<MidLoading>();
     FrameUtils::frameHandler(loading, loading.totalFrames() - 1, HandlerAction::make([weakSelf] {
                                  if (auto clip = weakSelf.lock()) clip->onLoadingEnd();
                              }));

@@ -18,7 +18,7 @@ constexpr double kHalfSide = 5000;
 FadeScreenHelp::State& FadeScreenHelp::state() { return rt::Runtime::current()->singleton<State>(); }
 
 void FadeScreenHelp::setStage(rt::DisplayObjectContainer* container) {
-    state().container = container ? std::dynamic_pointer_cast<rt::DisplayObjectContainer>(container->self())
+    state().container = container ? container->self<rt::DisplayObjectContainer>()
                                   : std::weak_ptr<rt::DisplayObjectContainer>();
 }
 

@@ -44,7 +44,7 @@ struct ArrowCutTest : ::testing::Test {
         ASSERT_TRUE(board);
         auto* made = board->getChildByNameAs<ArrowCut>("tool");
         ASSERT_TRUE(made);
-        tool = std::static_pointer_cast<ArrowCut>(made->self());
+        tool = made->self<ArrowCut>();
         tool->addEventListener(ArrowCut::CUT_DOWN, cuts.listener);
     }
     rt::Sprite& strip() const { return *tool->getChildByNameAs<rt::Sprite>("mc"); }

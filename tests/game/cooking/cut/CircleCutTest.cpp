@@ -46,7 +46,7 @@ struct CircleCutTest : ::testing::Test {
         ASSERT_TRUE(board);
         auto* made = board->getChildByNameAs<CircleCut>("cut");
         ASSERT_TRUE(made);
-        cut = std::static_pointer_cast<CircleCut>(made->self());
+        cut = made->self<CircleCut>();
         cut->addEventListener(CircleCut::CUT_DOWN, cuts.listener);
     }
     // Moves the pointer onto a point and off it again, below it.

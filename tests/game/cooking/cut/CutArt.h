@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cooking/CookingClasses.h"
+#include "cooking/CookingBindings.h"
 #include "game/webgame/ShellArt.h"
 
 #include <string>
@@ -13,7 +13,7 @@ class CutArt : public ShellArt {
 public:
     explicit CutArt(const std::string& symbolsJson, const std::vector<std::string>& sounds = {})
         : ShellArt(symbolsJson, sounds) {
-        cooking::registerCookingClasses(library->classes());
+        cooking::bindCookingClasses(library->classes());
     }
 };
 

@@ -11,7 +11,7 @@ namespace game {
 void FetchGoodIndexHelp::setData(rt::MovieClip& stepMC, const rt::Value& frame, const rt::Value& good,
                                  const std::string& targetName, std::shared_ptr<IHandlerAction> endHandler) {
     auto self = std::static_pointer_cast<FetchGoodIndexHelp>(shared_from_this());
-    std::weak_ptr<rt::MovieClip> weakClip = std::static_pointer_cast<rt::MovieClip>(stepMC.self());
+    std::weak_ptr<rt::MovieClip> weakClip = stepMC.self<rt::MovieClip>();
     CookUtils::frameHook(stepMC, frame, HandlerAction::make([=] {
         if (auto clip = weakClip.lock()) self->start(*clip, good, targetName, endHandler);
     }));
@@ -20,9 +20,9 @@ void FetchGoodIndexHelp::setData(rt::MovieClip& stepMC, const rt::Value& frame, 
 void FetchGoodIndexHelp::start(rt::MovieClip& stepMC, const rt::Value& good, const std::string& targetName,
                                std::shared_ptr<IHandlerAction> endHandler) {
     stepMC.stop();
-    m_stepMC = std::static_pointer_cast<rt::MovieClip>(stepMC.self());
+    m_stepMC = stepMC.self<rt::MovieClip>();
     auto goodMC = good.as<rt::Sprite>();
-    if (!goodMC) goodMC = std::static_pointer_cast<rt::Sprite>(artChild<rt::Sprite>(stepMC, good.toText()).self());
+    if (!goodMC) goodMC = artChild<rt::Sprite>(stepMC, good.toText()).self<rt::Sprite>();
     rt::DisplayObject* shadow = stepMC.getChildByName(goodMC->name() + "_shadow");
     arm(goodMC, artChild<rt::DisplayObject>(stepMC, targetName).self(), shadow ? shadow->self() : nullptr,
         std::move(endHandler));

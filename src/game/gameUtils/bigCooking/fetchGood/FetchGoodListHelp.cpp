@@ -29,7 +29,7 @@ void FetchGoodListHelp::completeFun(std::function<void()> fn) { completeHandler(
 
 void FetchGoodListHelp::setData(rt::DisplayObjectContainer& container, std::vector<std::string> goodList,
                                 rt::DisplayObject& bowl) {
-    m_container = std::static_pointer_cast<rt::DisplayObjectContainer>(container.self());
+    m_container = container.self<rt::DisplayObjectContainer>();
     m_goodList = std::move(goodList);
     m_bowlMC = bowl.self();
     for (const auto& name : m_goodList) {
@@ -50,7 +50,7 @@ void FetchGoodListHelp::onGoodDown(rt::MouseEvent& event) {
     m_childIndex = parent->getChildIndex(good);
     parent->setChildIndex(good, parent->numChildren() - 1);
     DragManager::startDrag(*good);
-    m_currentMC = std::static_pointer_cast<rt::Sprite>(good->self());
+    m_currentMC = good->self<rt::Sprite>();
     m_eventMap.addListener(&rt::Runtime::current()->stage(), rt::MouseEvent::MOUSE_UP,
                            rt::Listener::of(this, &FetchGoodListHelp::onStageUp));
 }

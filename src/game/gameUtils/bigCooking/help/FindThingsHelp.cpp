@@ -11,6 +11,7 @@
 
 #include "runtime/core/Trace.h"
 #include "runtime/core/Value.h"
+#include "runtime/core/WhileAlive.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/time/Tween.h"
@@ -31,13 +32,6 @@ std::vector<rt::MovieClip*> clipsOf(const rt::DisplayObjectContainer& container,
     return clips;
 }
 } // namespace
-
-std::function<void()> FindThingsHelp::whileAlive(std::function<void(FindThingsHelp&)> fn) {
-    std::weak_ptr<rt::Object> weak = weak_from_this();
-    return [weak, fn = std::move(fn)] {
-        if (auto alive = std::static_pointer_cast<FindThingsHelp>(weak.lock())) fn(*alive);
-    };
-}
 
 void FindThingsHelp::setFetchData(std::shared_ptr<rt::DisplayObjectContainer> goodContainer,
                                   std::shared_ptr<rt::DisplayObjectContainer> deskContainer,
@@ -125,11 +119,11 @@ void FindThingsHelp::closePreviousDoor() {
 }
 
 void FindThingsHelp::openDoor(rt::MovieClip& door) {
-    auto shared = std::static_pointer_cast<rt::MovieClip>(door.self());
+    auto shared = door.self<rt::MovieClip>();
     m_preDoorMC = shared;
     door.gotoAndPlay(1);
     std::weak_ptr<rt::MovieClip> weakDoor = shared;
-    FrameUtils::frameHandler(door, door.totalFrames() / 2, HandlerAction::make(whileAlive([weakDoor](FindThingsHelp& self) {
+    FrameUtils::frameHandler(door, door.totalFrames() / 2, HandlerAction::make(rt::whileAlive(*this, [weakDoor](FindThingsHelp& self) {
         auto opened = weakDoor.lock();
         // A door that another door's tap began to close before it was fully open closes on; only the latest
         // door stays open.
@@ -197,10 +191,10 @@ bool FindThingsHelp::tickedOff(const rt::DisplayObject& entry) {
 void FindThingsHelp::revealDeskItem(rt::MovieClip& item) {
     item.setVisible(true);
     ++m_appearing;
-    auto done = whileAlive([](FindThingsHelp& self) { self.deskItemShown(); });
+    auto done = rt::whileAlive(*this, [](FindThingsHelp& self) { self.deskItemShown(); });
     int frames = item.totalFrames();
     if (frames > ANIMATED_ITEM_FRAMES) {
-        std::weak_ptr<rt::MovieClip> weakItem = std::static_pointer_cast<rt::MovieClip>(item.self());
+        std::weak_ptr<rt::MovieClip> weakItem = item.self<rt::MovieClip>();
         item.setFrameScript(frames - 1, [weakItem, done] {
             if (auto shown = weakItem.lock()) shown->stop();
             done();

@@ -56,7 +56,6 @@ public:
     std::string typeName() const override { return "FindThingsHelp"; }
 
 private:
-    std::function<void()> whileAlive(std::function<void(FindThingsHelp&)> fn);
     void armGoods();
     void armDoors();
     void hideDeskItems();

@@ -8,7 +8,7 @@
 namespace game {
 
 void IndexBoxHelp::setInit(rt::MovieClip& box, int frame, const std::string& innerName) {
-    m_box = std::static_pointer_cast<rt::MovieClip>(box.self());
+    m_box = box.self<rt::MovieClip>();
     artChild<rt::MovieClip>(box, innerName).gotoAndStop(frame);
     box.gotoAndPlay(1);
     m_eventMap.addListener(&box, rt::Event::ENTER_FRAME, rt::Listener::of(this, &IndexBoxHelp::onEnterFrame));

@@ -19,16 +19,16 @@ namespace game {
 
 void StirHelp::setData(rt::MovieClip& clip, rt::Rectangle freeRect, rt::Rectangle rect, const std::string& pbName,
                        std::function<void()> callback, int total, bool withMusic, const std::string& handName) {
-    m_container = std::static_pointer_cast<rt::MovieClip>(clip.self());
+    m_container = clip.self<rt::MovieClip>();
     m_freeRect = freeRect;
     m_rect = rect;
     m_callback = std::move(callback);
     // The bar is held through the display object that it is.
     auto& bar = artChild<IChildProgressBar>(clip, pbName);
     m_pb = std::shared_ptr<IChildProgressBar>(dynamic_cast<rt::DisplayObject&>(bar).self(), &bar);
-    m_handMC = std::static_pointer_cast<rt::MovieClip>(artChild<rt::MovieClip>(clip, handName).self());
+    m_handMC = artChild<rt::MovieClip>(clip, handName).self<rt::MovieClip>();
     auto* bind = clip.getChildByNameAs<rt::MovieClip>("bindMC");
-    m_bindMC = bind ? std::static_pointer_cast<rt::MovieClip>(bind->self()) : nullptr;
+    m_bindMC = bind ? bind->self<rt::MovieClip>() : nullptr;
     clip.stop();
     m_withMusic = withMusic;
     rt::Mouse::hide();
@@ -48,7 +48,7 @@ void StirHelp::setLabelData(rt::MovieClip& clip, const std::string& label, rt::R
                             const std::string& pbName, std::function<void()> callback, int total, bool withMusic,
                             const std::string& handName) {
     auto self = std::static_pointer_cast<StirHelp>(shared_from_this());
-    std::weak_ptr<rt::MovieClip> weakClip = std::static_pointer_cast<rt::MovieClip>(clip.self());
+    std::weak_ptr<rt::MovieClip> weakClip = clip.self<rt::MovieClip>();
     FrameUtils::frameHandler(clip, label, HandlerAction::make([=] {
         if (auto target = weakClip.lock()) self->setData(*target, freeRect, rect, pbName, callback, total, withMusic, handName);
     }));

@@ -1,4 +1,4 @@
-#include "cooking/CookingClasses.h"
+#include "cooking/CookingBindings.h"
 
 #include "cooking/cut/ArrowCut.h"
 #include "cooking/cut/CircleCut.h"
@@ -9,7 +9,7 @@
 
 namespace game::cooking {
 
-void registerCookingClasses(rt::ClassRegistry& registry) {
+void bindCookingClasses(rt::ClassRegistry& registry) {
     registry.bind<ArrowCut>("ArrowCut");
     registry.bind<OldBaseCut>("OldBaseCut");
     registry.bind<CircleCut>(CircleCut::SYMBOL);

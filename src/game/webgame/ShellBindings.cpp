@@ -1,4 +1,4 @@
-#include "webgame/ShellClasses.h"
+#include "webgame/ShellBindings.h"
 
 #include "webgame/commonLink/Arrow.h"
 #include "webgame/commonLink/BoyBody.h"
@@ -16,7 +16,7 @@
 
 namespace game {
 
-void registerShellClasses(rt::ClassRegistry& registry) {
+void bindShellClasses(rt::ClassRegistry& registry) {
     registry.bind<BtnMoreGame>("BtnMoreGame");
     registry.bind<PauseBtn>("PauseBtn");
     registry.bind<MidLoading>("MidLoading");
