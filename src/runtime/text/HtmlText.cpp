@@ -255,8 +255,10 @@ void escapeInto(std::ostringstream& out, std::string_view text) {
             break;
         default:
             auto [c, length] = utf8::decodeAt(text, i);
-            if (keptOnlyAsReference(c)) out << "&#" << static_cast<uint32_t>(c) << ';';
-            else out << text.substr(i, length);
+            if (keptOnlyAsReference(c))
+                out << "&#" << static_cast<uint32_t>(c) << ';';
+            else
+                out << text.substr(i, length);
             i += length;
             continue;
         }
