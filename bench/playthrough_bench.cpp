@@ -3,10 +3,13 @@
 // title. BM_HeadlessPlayThrough does it without rendering, BM_RenderedPlayThrough renders every frame (as the
 // window does) and reports the raster cache's size at the end. One iteration is one play-through from a fresh
 // run; the counter fps is frame ticks per second of it. The floor of one full-frame copy is measured in the same
-// run, for comparison with the frame benchmarks.
+// run, for comparison with the frame benchmarks. BM_SoakPlayThroughs keeps one run going for 140 play-throughs
+// (the bot replays from the end screen, as a child does) and reports the heap in use after the 40th and the 140th
+// and the growth per play-through between them: flat memory over long play.
 #include "FloorReporter.h"
 #include "GameRun.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -51,6 +54,35 @@ BENCHMARK(BM_HeadlessPlayThrough)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_RenderedPlayThrough(benchmark::State& state) { playThrough(state, true); }
 BENCHMARK(BM_RenderedPlayThrough)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+double heapMB() { return double(mallinfo2().uordblks) / (1 << 20); }
+
+void BM_SoakPlayThroughs(benchmark::State& state) {
+    benchgame::gameArt();
+    constexpr int kWarm = 40, kTotal = 140;
+    double warmMB = 0, endMB = 0;
+    size_t logLines = 0;
+    for (auto _ : state) {
+        GameRun run;
+        int played = 0;
+        bool ended = false;
+        for (long i = 0; i < 10000L * kTotal && played < kTotal; ++i) {
+            run.runtime.advanceFrames(1);
+            if (run.mainFrame() == END_FRAME) ended = true;
+            if (!ended || run.mainFrame() != TITLE_FRAME) continue;
+            ended = false;
+            if (++played == kWarm) warmMB = heapMB();
+        }
+        if (played < kTotal) state.SkipWithError("the bot stopped replaying");
+        endMB = heapMB();
+        logLines = run.runtime.log().lines().size();
+    }
+    state.counters["heapMBAt40"] = warmMB;
+    state.counters["heapMBAt140"] = endMB;
+    state.counters["growthKBPerPlay"] = (endMB - warmMB) * 1024 / (kTotal - kWarm);
+    state.counters["logLinesKept"] = double(logLines);
+}
+BENCHMARK(BM_SoakPlayThroughs)->Unit(benchmark::kSecond)->Iterations(1);
 
 BENCHMARK(benchfloor::BM_FloorMemcpy)->Name("BM_FloorMemcpy")->Unit(benchmark::kMicrosecond);
 

@@ -20,6 +20,7 @@
 #include "runtime/render/CairoRenderer.h"
 #include "runtime/sdl/SdlAudio.h"
 #include "runtime/sdl/SdlInput.h"
+#include "runtime/sdl/NetworkWatch.h"
 #include "runtime/sdl/SdlLoop.h"
 #include "runtime/sdl/SdlWindow.h"
 #include "runtime/sound/SoundMixer.h"
@@ -162,6 +163,7 @@ int Runner::runRealtime() {
     rt::CairoRenderer renderer;
     renderer.attach(runtime);
     auto bot = startAutoplay(runtime, renderer);
+    rt::NetworkWatch network(runtime);
     rt::SdlLoop(runtime, nullptr, nullptr).run(m_options.frames.value_or(0));
     return exitCode(runtime, writeScreenshot(runtime, renderer));
 }
@@ -189,6 +191,7 @@ int Runner::runWindow() {
     });
     rt::SdlInput input(runtime, *window);
     auto bot = startAutoplay(runtime, renderer);
+    rt::NetworkWatch network(runtime);
     rt::SdlLoop(runtime, window.get(), &input).run(m_options.frames.value_or(0));
     bool written = writeScreenshot(runtime, renderer);
     runtime.setRenderHook(nullptr);

@@ -6,6 +6,7 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/core/Value.h"
+#include "runtime/core/WhileAlive.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/TimerEvent.h"
 #include "runtime/input/NativeApplication.h"
@@ -16,6 +17,7 @@
 #include "runtime/time/Timeouts.h"
 #include "runtime/time/Timer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -56,6 +58,7 @@ AdMobAsV3::AdMobAsV3(rt::Stage& stage, AdSettings settings)
 AdMobAsV3::~AdMobAsV3() {
     m_events.removeAllListener();
     if (m_timer) m_timer->stop();
+    if (m_reloadTimeout) rt::clearTimeout(m_reloadTimeout);
 }
 
 AdMobAsV3::ClassWide& AdMobAsV3::classWide() { return rt::Runtime::current()->singleton<ClassWide>(); }
@@ -114,7 +117,9 @@ void AdMobAsV3::setUp() {
 }
 
 // Every load carries the consent's content rating (a rating once adopted stays) and at most one of the two
-// child-protection tags: the under-age tag of the European rules wins over the child-directed one.
+// child-protection tags: the under-age tag of the European rules wins over the child-directed one. Ads are
+// personalised only when the consent allows interest-based ads and neither tag applies; the consent is read at
+// each load, so a change from the settings menu reaches the next request.
 rt::AdRequest AdMobAsV3::buildRequest() {
     const IAdConsent& consent = *m_settings.consent;
     rt::AdRequest request;
@@ -128,9 +133,13 @@ rt::AdRequest AdMobAsV3::buildRequest() {
     } else if (consent.isCoppa()) {
         request.tagForChildDirectedTreatment = true;
         log("COPPA served");
-    } else {
+    } else if (consent.isIBA()) {
         log("IBA served");
+    } else {
+        log("non-personalised ads served");
     }
+    request.nonPersonalizedAds = request.tagForUnderAgeOfConsent || request.tagForChildDirectedTreatment ||
+                                 !consent.isIBA();
     request.testDevices = m_settings.testDevices;
     return request;
 }
@@ -301,6 +310,10 @@ void AdMobAsV3::onActivate(rt::Event&) {
         send(FAILED_LOAD);
         send(TIMER_ENDED);
     }
+    if (m_reloadWhenActive) {
+        m_reloadWhenActive = false;
+        reloadAfter(ACTIVATE_TIME_DELAY + 1);
+    }
 }
 
 // --- interstitials ---
@@ -338,9 +351,15 @@ void AdMobAsV3::loadInterstitialAd(bool autoDisplay, int maxDelaySecond, bool pr
     }
 }
 
+// One request at a time: a load asked while one is with the network is answered by that one.
 bool AdMobAsV3::tryLoadInterstitial() {
+    if (m_loadInFlight) {
+        log("an interstitial load is under way");
+        return true;
+    }
     try {
         m_extension->loadInterstitial(buildRequest());
+        m_loadInFlight = true;
         return true;
     } catch (const std::exception&) {
         return false;
@@ -406,12 +425,15 @@ void AdMobAsV3::showNow() {
     ++classWide().interstialShowedUp;
 }
 
-void AdMobAsV3::showInterstitialAd(bool withLoadingScreen) {
-    if (!m_showAds) return;
+bool AdMobAsV3::showInterstitialAd(bool withLoadingScreen) {
+    if (!m_showAds) {
+        log("ads are off while the app is in the background: no interstitial");
+        return false;
+    }
     if (!m_supported || !m_extension->isInterstitialSupported()) {
         log("Interstitials not supported");
         send(FAILED_LOAD);
-        return;
+        return true;
     }
     log("pending interstitial showed!");
     destroyAd();
@@ -427,6 +449,7 @@ void AdMobAsV3::showInterstitialAd(bool withLoadingScreen) {
         log("interstitial not ready or loadinterstitial was set autodisplay to true");
         send(FAILED_LOAD);
     }
+    return true;
 }
 
 void AdMobAsV3::showLoadingCallBack(rt::Event&) {
@@ -469,30 +492,78 @@ void AdMobAsV3::loadingEndedWithoutAd() {
     if (m_overlays.loadingShown()) m_overlays.fadeOutLoadingThenClose();
 }
 
-void AdMobAsV3::onInterstitialLoaded(rt::Event&) { log("Interstitial Received"); }
+void AdMobAsV3::onInterstitialLoaded(rt::Event&) {
+    log("Interstitial Received");
+    m_loadInFlight = false;
+    m_reloadPauseMs = RELOAD_PAUSE_FIRST_MS;
+    if (m_reloadTimeout) rt::clearTimeout(m_reloadTimeout);
+    m_reloadTimeout = 0;
+    m_reloadWhenActive = false;
+}
 
+// Only a loading screen that is still counting belongs to this load; one that waits behind a closed ad, or fades,
+// is ended by the close.
 void AdMobAsV3::onInterstitialError(rt::AdEvent& event) {
     log("ERROR receiving Interstitial Ad, error code: '" + std::to_string(event.errorCode) + "'");
+    m_loadInFlight = false;
     send(FAILED_LOAD);
-    if (m_overlays.loadingShown()) endLoadingScreen();
+    if (m_loadingTicking && m_overlays.loadingShown()) endLoadingScreen();
+    if (m_preloadInterstitial) scheduleReload();
+}
+
+// A failed load is tried again after a pause that doubles up to its cap, one at a time, never inside the quiet time
+// after an activation and never past the limit per app life.
+void AdMobAsV3::scheduleReload() {
+    if (m_reloadTimeout) return;
+    if (classWide().interstialShowedUp >= interstialShowedUpMax) return;
+    const int pause = m_reloadPauseMs;
+    m_reloadPauseMs = std::min(m_reloadPauseMs * 2, RELOAD_PAUSE_MAX_MS);
+    reloadAfter(pause);
+}
+
+void AdMobAsV3::reloadAfter(double delayMs) {
+    if (m_reloadTimeout) rt::clearTimeout(m_reloadTimeout);
+    m_reloadTimeout = rt::setTimeout(rt::whileAlive<AdMobAsV3>(*this, &AdMobAsV3::reload), delayMs);
+}
+
+void AdMobAsV3::reload() {
+    m_reloadTimeout = 0;
+    if (classWide().interstialShowedUp >= interstialShowedUpMax || m_loadInFlight ||
+        m_extension->isInterstitialLoaded())
+        return;
+    if (!m_showAds) {
+        m_reloadWhenActive = true;
+        return;
+    }
+    const int sinceActivation = rt::getTimer() - m_timerLastActivate;
+    if (sinceActivation <= ACTIVATE_TIME_DELAY) {
+        reloadAfter(ACTIVATE_TIME_DELAY - sinceActivation + 1);
+        return;
+    }
+    log("reloading interstitial after a failed load");
+    if (!tryLoadInterstitial()) scheduleReload();
 }
 
 void AdMobAsV3::onInterstitialOpened(rt::Event&) {
     log("Interstitial Opened");
     send(SCREEN_PRESENTED);
     log("Adding black transition scene");
+    // The ad is up: a loading screen still counting has done its part.
+    m_loadingTicking = false;
     m_overlays.addCover();
 }
 
 void AdMobAsV3::onInterstitialClosed(rt::Event&) {
     log("Interstitial Closed.");
+    m_overlays.adClosed();
     send(SCREEN_DISMISSED);
     if (m_preloadInterstitial) {
         // The close may come before the app's activation: the preload must not be lost to it.
         m_showAds = true;
         preloadNext();
     }
-    if (m_overlays.loadingShown()) {
+    // A loading screen that is counting belongs to a newer show, which ends it itself.
+    if (m_overlays.loadingShown() && !m_loadingTicking) {
         log("start tweening");
         m_overlays.fadeOutLoadingThenClose();
     } else {

@@ -59,6 +59,9 @@ public:
     static constexpr int LOADING_SECONDS = 3;
     // The most interstitials shown in one app life.
     static constexpr int interstialShowedUpMax = 8;
+    // After a failed interstitial load the next is tried after a pause that doubles from the first to the last.
+    static constexpr int RELOAD_PAUSE_FIRST_MS = 30000;
+    static constexpr int RELOAD_PAUSE_MAX_MS = 600000;
 
     // Reads the stage's size once, chooses the unit identifiers, and sets up at once when consent is settled (or
     // on the gate's CONSENT_ACQUIRE). std::invalid_argument without a consent gate.
@@ -99,7 +102,9 @@ public:
     // Whether an interstitial is loaded (false while ads are off).
     bool isInterstitialReady();
     // Shows the interstitial, after the three-second loading screen when asked; FAILED_LOAD when it cannot.
-    void showInterstitialAd(bool withLoadingScreen = false);
+    // Answers whether SCREEN_DISMISSED or FAILED_LOAD will follow (or already came): false while ads are off, when
+    // the call does nothing at all and the caller must undo what it did for the ad itself.
+    bool showInterstitialAd(bool withLoadingScreen = false);
     // Plays the rewarded video when one is loaded and the quiet time has passed; FAILED_LOAD otherwise.
     void showRewardAd();
     // Whether the last rewarded video earned its reward.
@@ -120,6 +125,8 @@ public:
     // The loading screen while it exists, the black cover while it exists.
     const AdLoadingScreen* loadingMc() const { return m_overlays.loading(); }
     const std::shared_ptr<rt::Shape>& transitionRec() const { return m_overlays.transitionRec(); }
+    // The pause before the next reload after a failed interstitial load.
+    int reloadPauseMs() const { return m_reloadPauseMs; }
 
     std::string typeName() const override { return "AdMobAsV3"; }
 
@@ -167,6 +174,9 @@ private:
     void onInterstitialLeave(rt::Event& event);
     void preloadNext();
     void endLoadingScreen();
+    void scheduleReload();
+    void reloadAfter(double delayMs);
+    void reload();
 
     // --- rewarded video ---
     void loadReward();
@@ -209,6 +219,13 @@ private:
     std::shared_ptr<rt::Timer> m_timer;
     AdOverlays m_overlays;
     bool m_loadingTicking = false;
+    // An interstitial request is with the network and has not been answered yet.
+    bool m_loadInFlight = false;
+    int m_reloadPauseMs = RELOAD_PAUSE_FIRST_MS;
+    // The pending reload's delay, or 0.
+    unsigned m_reloadTimeout = 0;
+    // A reload came due while the app was in the background; it follows the quiet time after the return.
+    bool m_reloadWhenActive = false;
     int m_frameLoaded = 0;
     double m_percentage = 0;
 

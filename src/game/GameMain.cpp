@@ -18,6 +18,8 @@
 #include "webgame/common/EffectManager.h"
 #include "webgame/common/GameType.h"
 #include "webgame/common/MusicController.h"
+#include "webgame/common/SoundSettings.h"
+#include "webgame/commonLink/MusicButton.h"
 #include "webgame/component/Slider.h"
 #include "webgame/component/SliderEvent.h"
 #include "webgame/gameHelp/FadeScreenHelp.h"
@@ -243,8 +245,18 @@ void GameMain::gameStart() {
     m_main = artChild<rt::MovieClip>(*this, "main").self<rt::MovieClip>();
     m_currentStep -= 1;
     nextGame(nullptr);
+    startMusic();
     setUpSlider();
     if (auto* music = getChildByName("btnMusic")) CursorManager::getInstance().addStatic(*music);
+}
+
+// The music starts with the game, whether or not an ad comes first, at the player's stored volume and switch.
+void GameMain::startMusic() {
+    MusicController& music = MusicController::getInstance();
+    const SoundSettings settings = SoundSettings::load();
+    music.setBgSoundVolume(settings.volume);
+    music.setIsRunning(settings.musicOn);
+    if (auto* button = getChildByNameAs<MusicButton>("btnMusic")) button->refresh();
 }
 
 void GameMain::setUpSlider() {
@@ -254,13 +266,17 @@ void GameMain::setUpSlider() {
     slider->setMaximum(1);
     slider->setMinimum(0);
     slider->setSnapInterval(0.05);
-    slider->setValue(0.5);
+    // The slider shows the volume the music plays at.
+    slider->setValue(MusicController::getInstance().volume());
     CursorManager::getInstance().addStatic(*slider);
 }
 
 void GameMain::onSliderChange(rt::Event& event) {
-    if (auto* slider = dynamic_cast<Slider*>(event.target()))
-        MusicController::getInstance().setBgSoundVolume(slider->value());
+    auto* slider = dynamic_cast<Slider*>(event.target());
+    if (!slider) return;
+    MusicController& music = MusicController::getInstance();
+    music.setBgSoundVolume(slider->value());
+    SoundSettings::keep(music);
 }
 
 // The main clip's first-frame script is put in place the moment the timeline adds the clip, so that it already
@@ -334,13 +350,16 @@ void GameMain::onMidLoading(BusEvent& event) {
             activateSound(false);
             m_adMob->addEventListener(AdMobAsV3::SCREEN_DISMISSED, rt::Listener::of(this, &GameMain::onRelayAdDone));
             m_adMob->addEventListener(AdMobAsV3::FAILED_LOAD, rt::Listener::of(this, &GameMain::onRelayAdDone));
-            m_adMob->showInterstitialAd(true);
+            // Ads off (the app in the background): no outcome will come, so the turn's state is restored now.
+            if (!m_adMob->showInterstitialAd(true)) relayAdDone();
         }
     }
     if (event.copyEvent) API::eventListener().send(*event.copyEvent, event.data, event.dataType);
 }
 
-void GameMain::onRelayAdDone(rt::Event& event) {
+void GameMain::onRelayAdDone(rt::Event& event) { relayAdDone(); }
+
+void GameMain::relayAdDone() {
     m_adMob->removeEventListener(AdMobAsV3::SCREEN_DISMISSED, rt::Listener::of(this, &GameMain::onRelayAdDone));
     m_adMob->removeEventListener(AdMobAsV3::FAILED_LOAD, rt::Listener::of(this, &GameMain::onRelayAdDone));
     m_preloaderActive = false;
@@ -355,7 +374,8 @@ void GameMain::activateSound(bool on) {
     MusicController& music = MusicController::getInstance();
     if (on) {
         rt::trace(std::string("previous sound state : ") + (music.previousSoundState() ? "true" : "false"));
-        if (music.previousSoundState()) music.setIsRunning(true);
+        // The end of the pause brings the music back at the player's volume, and only if it was on.
+        music.unmute();
     } else {
         music.muteSound(0);
         rt::SoundMixer::current().stopAll();

@@ -93,6 +93,7 @@ private:
     void preloaderProgress();
     void gameLoadGate();
     void gameStart();
+    void startMusic();
     void setUpSlider();
     void onSliderChange(rt::Event& event);
     void onChildAdded(rt::Event& event);
@@ -106,6 +107,8 @@ private:
     void onSkip(BusEvent& event);
     void onMidLoading(BusEvent& event);
     void onRelayAdDone(rt::Event& event);
+    // Ends the turn's interstitial: the listeners go, the preloader flag is cleared and the sound comes back.
+    void relayAdDone();
 
     // --- the service client's events ---
     void onServiceOut(rt::Event& event);

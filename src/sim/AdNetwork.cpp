@@ -4,6 +4,7 @@
 #include "sim/TestBannerView.h"
 
 #include "runtime/core/Runtime.h"
+#include "runtime/core/Trace.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/NativeApplication.h"
 #include "runtime/native/AdEvent.h"
@@ -24,6 +25,13 @@ rt::Runtime& runtime() {
 
 void removeFromStage(const std::shared_ptr<rt::DisplayObject>& view) {
     if (view && view->parent()) view->parent()->removeChild(view.get());
+}
+
+const char* yesNo(bool value) { return value ? "true" : "false"; }
+
+const char* kindName(int kind) {
+    static constexpr const char* names[] = {"interstitial", "rewarded", "banner"};
+    return names[kind];
 }
 } // namespace
 
@@ -62,9 +70,17 @@ void AdNetwork::requireCreated(const Slot& slot, const char* what) const {
 }
 
 // A load while one is under way is answered by that one; a load while an ad is held keeps it and reports it again.
+// Each request is traced with every field, so that a run shows what a real network would have been told.
 void AdNetwork::startLoad(Kind kind, const rt::AdRequest& request) {
     Slot& target = slot(kind);
     m_requests.push_back(request);
+    std::string devices;
+    for (const auto& device : request.testDevices) devices += (devices.empty() ? "" : ",") + device;
+    rt::trace(std::string("[AdNetwork] ") + kindName(static_cast<int>(kind)) +
+              " load: maxAdContentRating=" + request.maxAdContentRating +
+              " nonPersonalizedAds=" + yesNo(request.nonPersonalizedAds) +
+              " tagForUnderAgeOfConsent=" + yesNo(request.tagForUnderAgeOfConsent) +
+              " tagForChildDirectedTreatment=" + yesNo(request.tagForChildDirectedTreatment) + " testDevices=" + devices);
     if (target.loading) return;
     target.loading = true;
     bool fills = target.loaded || nextLoadFills(target);

@@ -2,6 +2,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/headless/HeadlessRuntime.h"
+#include "runtime/input/PointerInput.h"
 #include "runtime/library/Library.h"
 
 #include "webgame/ShellBindings.h"
@@ -234,3 +235,67 @@ TEST_F(ShellArt, ArtLinkedSymbolsMakeTheirClasses) {
 }
 
 } // namespace
+
+namespace {
+
+// Every named, visible, non-decorative thing inside a display object (the object itself excluded), with its path.
+void namedParts(rt::DisplayObject& at, const std::string& path, std::vector<std::pair<std::string, rt::DisplayObject*>>& out) {
+    auto* container = dynamic_cast<rt::DisplayObjectContainer*>(&at);
+    if (!container) return;
+    for (int i = 0; i < container->numChildren(); ++i) {
+        rt::DisplayObject* child = container->getChildAt(i);
+        if (!child->visible() || child->decorative()) continue;
+        const std::string childPath = child->name().empty() ? path : path + "." + child->name();
+        if (!child->name().empty()) out.emplace_back(childPath, child);
+        namedParts(*child, childPath, out);
+    }
+}
+
+} // namespace
+
+// The sound panel at the stage's right edge hides nothing the player needs: on every frame of the main clip, and
+// at every label its step clip waits on, no named part of a scene (the goods, the doors, the recipe card, the bars,
+// the pans, the tap spots) reaches under the panel; and a tap on the panel away from its two controls reaches
+// the scene below.
+TEST_F(ShellArt, TheSoundPanelHidesNothingThePlayerNeedsAndOnlyItsControlsTakeTaps) {
+    rt::MovieClip& root = gameFrame();
+    const rt::Rectangle panel = childAt(root, "btnMusic")->getBounds(&m_runtime.stage())
+                                    .united(childAt(root, "slider")->getBounds(&m_runtime.stage()));
+    ASSERT_GT(panel.x, 900);
+    for (int frame = 1; frame <= 20; ++frame) {
+        rt::MovieClip& main = mainAt(frame);
+        std::vector<rt::Value> stops = {rt::Value()};
+        if (auto* step = clipAt(main, "stepMC"))
+            for (const rt::FrameLabel& label : step->currentLabels()) stops.push_back(rt::Value(label.name));
+        for (const rt::Value& stop : stops) {
+            if (!stop.isNone())
+                if (auto* step = clipAt(main, "stepMC")) gotoAndStop(*step, stop);
+            std::vector<std::pair<std::string, rt::DisplayObject*>> parts;
+            namedParts(main, "", parts);
+            for (const auto& [path, part] : parts) {
+                const rt::Rectangle box = part->getBounds(&m_runtime.stage());
+                // Scene-wide holders (the step clip, the turn movie, the menu overlay) are no single thing to see.
+                if (box.width <= 0 || box.height <= 0 || box.width > 600) continue;
+                EXPECT_FALSE(box.intersects(panel)) << "main frame " << frame << " at " << stop.toText() << ": " << path
+                                                    << " reaches under the sound panel: " << box.x << "," << box.y << " " << box.width << "x" << box.height;
+            }
+        }
+    }
+    // Between the button and the slider's top, and beside the groove: the panel's back lets the tap through to
+    // the scene; the button and the thumb take theirs.
+    rt::MovieClip& shown = gameFrame(); // the root on the stage now, over the ones made above
+    auto within = [](const rt::DisplayObject* object, const rt::DisplayObject* container) {
+        for (; object; object = object->parent())
+            if (object == container) return true;
+        return false;
+    };
+    rt::DisplayObject* button = childAt(shown, "btnMusic");
+    rt::DisplayObject* slider = childAt(shown, "slider");
+    for (rt::Point p : {rt::Point{962, 112}, rt::Point{930, 160}, rt::Point{996, 380}}) {
+        const rt::InteractiveObject* target = m_runtime.pointer().targetAt(p);
+        EXPECT_FALSE(within(target, button) || within(target, slider)) << p.x << ", " << p.y;
+    }
+    EXPECT_TRUE(within(m_runtime.pointer().targetAt({962, 62}), button));
+    const rt::Point thumb = childAt(shown, "slider.thumb")->localToGlobal({0, 0});
+    EXPECT_TRUE(within(m_runtime.pointer().targetAt(thumb), childAt(shown, "slider.thumb")));
+}

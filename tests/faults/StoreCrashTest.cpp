@@ -138,15 +138,16 @@ TEST_F(StoreCrashTest, AStoreFlushKilledAtAnyMomentLeavesTheOldOrTheNewVersion) 
                 }
             },
             1.2 * round / kills);
+        if (temporaries(file.parent_path()) > leftBefore) ++midWrite;
 
         rt::Runtime runtime;
         rt::LocalStore store("save", file);
+        EXPECT_EQ(temporaries(file.parent_path()), 0u) << "opening the store removes what killed writes left";
         ASSERT_FALSE(fs::exists(file.parent_path() / "save.corrupt")) << "the killed write left a broken store";
         ASSERT_TRUE(store.data().count("version"));
         const int found = static_cast<int>(store.data().at("version").toNumber());
         EXPECT_EQ(store.data(), version(found)) << "a mix of versions";
         EXPECT_GT(found, start); // the child's first write was done before the kill
-        if (temporaries(file.parent_path()) > leftBefore) ++midWrite;
         EXPECT_EQ(visibleEntries(file.parent_path()), std::vector<std::string>{"save.json"});
     }
     // Some kills landed in the middle of writing the file, where a broken store could have been left.

@@ -298,6 +298,33 @@ TEST(GameMainTest, MidLoadingRelayAsksEveryFourthTurnAndSendsTheCopyAtOnce) {
     }
 }
 
+// The fourth turn's ad asked while the app is in the background: the manager does nothing, so the turn-end handler
+// itself clears the preloader flag, drops its listeners and brings the sound back; the next focus loss shows the
+// resume panel again.
+TEST(GameMainTest, TurnAdAskedInTheBackgroundRestoresTheTurnsState) {
+    Started run(Ads::Network);
+    AdMobAsV3& adMob = *run.art.root->adMob();
+    for (int turn = 1; turn <= 3; ++turn)
+        API::eventListener().send(GameType::MID_LOADING, {}, std::nullopt, std::string(GameType::NEXT_GAME));
+    run.art.runtime.deactivate();
+    ASSERT_TRUE(run.art.root->leaveui()->resumeOn());
+    const int soundBacks = run.art.logCount("previous sound state : ");
+    API::eventListener().send(GameType::MID_LOADING, {}, std::nullopt, std::string(GameType::NEXT_GAME));
+
+    EXPECT_EQ(adMob.loadingMc(), nullptr);
+    EXPECT_FALSE(run.art.root->preloaderActive());
+    EXPECT_FALSE(adMob.hasEventListener(AdMobAsV3::FAILED_LOAD));
+    EXPECT_FALSE(adMob.hasEventListener(AdMobAsV3::SCREEN_DISMISSED));
+    EXPECT_EQ(run.art.logCount("previous sound state : "), soundBacks + 1) << "the sound is asked back";
+
+    // Back, resumed by a tap, then away again: the resume panel still comes.
+    run.art.runtime.activate();
+    run.art.runtime.click(100, 600); // on the resume panel, far from any button
+    ASSERT_FALSE(run.art.root->leaveui()->resumeOn());
+    run.art.runtime.deactivate();
+    EXPECT_TRUE(run.art.root->leaveui()->resumeOn());
+}
+
 // During the preloader a switch-off leaves the sound alone; on the game frame it stops every sound.
 TEST(GameMainTest, ActivateSoundDoesNothingOnTheRootsFirstFrame) {
     GameArt art;

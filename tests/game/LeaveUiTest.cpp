@@ -15,6 +15,7 @@
 #include "runtime/input/NativeApplication.h"
 #include "runtime/library/ArtFolder.h"
 #include "runtime/library/Library.h"
+#include "runtime/sound/SoundChannel.h"
 #include "runtime/sound/SoundMixer.h"
 #include "runtime/sound/WavFixture.h"
 #include "sim/AdNetwork.h"
@@ -178,21 +179,22 @@ TEST(LeaveUiTest, ResumePanelHoldsTheSoundUntilTapped) {
     EXPECT_TRUE(run.screen->resumeUi().visible());
     EXPECT_FALSE(run.screen->leaveUi().visible());
     EXPECT_EQ(run.sent, std::vector<std::string>{LeaveUi::EVENT_RESUME_OPEN});
-    EXPECT_EQ(music.volume(), 0);
+    EXPECT_TRUE(music.isMuted());
     EXPECT_EQ(rt::SoundMixer::current().playingCount(), 0u);
 
     run.runtime.activate();
     EXPECT_FALSE(run.screen->backgroundMode());
     EXPECT_TRUE(run.runtime.log().contains("onActivate"));
     EXPECT_TRUE(run.screen->resumeOn()) << "the panel stays until tapped";
-    EXPECT_EQ(music.volume(), 0);
+    EXPECT_TRUE(music.isMuted());
 
     run.runtime.click(100, 600); // near a corner of the panel, far from any button
     EXPECT_FALSE(run.screen->resumeOn());
     EXPECT_EQ(run.screen->stage(), nullptr);
     EXPECT_FALSE(run.screen->visible());
     EXPECT_EQ(run.sent.back(), LeaveUi::EVENT_RESUME_CLOSE);
-    EXPECT_EQ(music.volume(), 1);
+    EXPECT_FALSE(music.isMuted()); // back at the player's volume
+    EXPECT_DOUBLE_EQ(music.backgroundChannel()->soundTransform().volume, music.volume());
     EXPECT_GT(rt::SoundMixer::current().playingCount(), 0u);
 }
 
@@ -283,7 +285,7 @@ TEST(LeaveUiTest, LeavePromptAnswersToPresses) {
         EXPECT_EQ(run.runtime.app().exitRequested(), c.exits) << c.button;
         EXPECT_EQ(run.screen->stage() == nullptr, !c.exits) << c.button;
         EXPECT_EQ(run.sent, (std::vector<std::string>{LeaveUi::EVENT_RESUME_OPEN, LeaveUi::EVENT_LEAVE_OPEN}));
-        EXPECT_EQ(music.volume(), 0) << "the prompt does not switch the sound back on";
+        EXPECT_TRUE(music.isMuted()) << "the prompt does not switch the sound back on";
     }
 }
 
@@ -309,7 +311,7 @@ TEST(LeaveUiTest, OtherKeysAndExitingSwitchTheSoundOff) {
             run.runtime.keyDown(*c.key);
         else
             run.runtime.update([&] { run.runtime.app().systemClose(); });
-        EXPECT_EQ(music.volume(), c.soundOn ? 1 : 0) << c.what;
+        EXPECT_EQ(music.isMuted(), !c.soundOn) << c.what;
         EXPECT_EQ(rt::SoundMixer::current().playingCount() > 0, c.soundOn) << c.what;
         EXPECT_EQ(run.screen->stage(), nullptr) << c.what;
     }

@@ -21,8 +21,9 @@ AdOverlays::~AdOverlays() {
 }
 
 void AdOverlays::openLoading() {
-    removeLoading();
+    if (m_loading) m_loading->remove();
     m_loading = std::make_unique<AdLoadingScreen>(*m_stage, m_width, m_height);
+    ++m_loadingSerial;
 }
 
 bool AdOverlays::loadingShown() const { return m_loading && m_loading->shown(); }
@@ -30,15 +31,24 @@ bool AdOverlays::loadingShown() const { return m_loading && m_loading->shown(); 
 void AdOverlays::removeLoading() {
     if (m_loading) m_loading->remove();
     m_loading.reset();
+    fadeOrphanedCover();
 }
 
 void AdOverlays::fadeOutLoadingThenClose() {
-    AdLoadingScreen* screen = m_loading.get();
-    later(FADE_DELAY_MS, [this, screen] {
-        if (m_loading.get() != screen) return;
+    const unsigned serial = m_loadingSerial;
+    later(FADE_DELAY_MS, [this, serial] {
+        // The screen this fade was for went meanwhile; its cover must not stay behind.
+        if (!m_loading || m_loadingSerial != serial) {
+            fadeOrphanedCover();
+            return;
+        }
         std::weak_ptr<bool> alive = m_alive;
-        m_loading->fadeOut(FADE_SECONDS, [this, alive, screen] {
-            if (!alive.expired() && m_loading.get() == screen) closeMcLoading();
+        m_loading->fadeOut(FADE_SECONDS, [this, alive, serial] {
+            if (alive.expired()) return;
+            if (m_loading && m_loadingSerial == serial)
+                closeMcLoading();
+            else
+                fadeOrphanedCover();
         });
     });
 }
@@ -47,14 +57,16 @@ void AdOverlays::closeMcLoading() {
     log("closeMcLoading called");
     try {
         fadeOutCover();
-        removeLoading();
+        if (m_loading) m_loading->remove();
+        m_loading.reset();
     } catch (const std::exception&) {
         log("error closeMcLoading");
     }
 }
 
 void AdOverlays::addCover() {
-    if (m_transitionRec) rt::killTweensOf(m_transitionRec.get());
+    removeCover();
+    m_adUp = true;
     m_transitionRec = rt::make<rt::Shape>();
     m_transitionRec->graphics().beginFill(0x000000);
     m_transitionRec->graphics().drawRect(0, 0, m_stage->stageWidth(), m_stage->stageHeight());
@@ -63,11 +75,19 @@ void AdOverlays::addCover() {
     if (loadingShown()) m_loading->hideContent();
 }
 
+void AdOverlays::adClosed() { m_adUp = false; }
+
 void AdOverlays::fadeOutCover() {
-    later(FADE_DELAY_MS, [this] {
+    if (m_coverFading && m_transitionRec) return;
+    m_coverFading = true;
+    std::weak_ptr<rt::Shape> fadingCover = m_transitionRec;
+    later(FADE_DELAY_MS, [this, fadingCover] {
         std::shared_ptr<rt::Shape> cover = m_transitionRec;
+        // A new ad opened meanwhile: its cover is not this fade's.
+        if (cover && cover != fadingCover.lock()) return;
         if (!cover || cover->parent() != m_stage) {
             log("transitionRec doesnt exist");
+            m_coverFading = false;
             return;
         }
         cover->setAlpha(1);
@@ -78,9 +98,24 @@ void AdOverlays::fadeOutCover() {
                 m_stage->removeChild(cover.get());
             else
                 log("transitionRec doesnt exist");
-            if (m_transitionRec == cover) m_transitionRec.reset();
+            if (m_transitionRec == cover) {
+                m_transitionRec.reset();
+                m_coverFading = false;
+            }
         });
     });
+}
+
+void AdOverlays::removeCover() {
+    if (!m_transitionRec) return;
+    rt::killTweensOf(m_transitionRec.get());
+    if (m_transitionRec->parent() == m_stage) m_stage->removeChild(m_transitionRec.get());
+    m_transitionRec.reset();
+    m_coverFading = false;
+}
+
+void AdOverlays::fadeOrphanedCover() {
+    if (m_transitionRec && !m_adUp && !m_coverFading) fadeOutCover();
 }
 
 void AdOverlays::log(const char* text) { rt::trace(std::string("[AdMob] ") + text); }

@@ -20,6 +20,7 @@
 #include "steps/GameStep7.h"
 #include "webgame/API.h"
 #include "webgame/common/GameType.h"
+#include "webgame/gameHelp/FadeScreenHelp.h"
 
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
@@ -151,15 +152,17 @@ void AutoPlayer::choose(int stepIndex, rt::MovieClip& main, const Players& playe
     decide(stepIndex, std::move(play));
 }
 
-// The move is made once it can be reached and, for most moves, once the bot has looked at it for a while (frames
-// on which something covers it do not count, nor do they start the count again). Steps are pictured when they
+// The move is made once it can be reached and the step change's fade is over and, for most moves, once the bot
+// has looked at it for a while (frames on which something covers it do not count, nor do they start the count
+// again). Steps are pictured when they
 // first wait for the player.
 void AutoPlayer::decide(int scene, std::optional<Play> play) {
     if (!play) {
         m_waited = 0;
         return;
     }
-    if (!isReachable(*play)) return;
+    // A watcher sees the step before the bot acts on it: the step change's fade goes first.
+    if (!isReachable(*play) || FadeScreenHelp::isFading()) return;
     ++m_waited;
     if (scene >= 0 && !m_shotsTaken.count(scene)) {
         m_shotsTaken.insert(scene);

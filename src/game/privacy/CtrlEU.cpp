@@ -3,27 +3,26 @@
 #include "privacy/ElementPath.h"
 #include "privacy/IPopupElementFactory.h"
 #include "privacy/PopupDescription.h"
+#include "privacy/PressableElement.h"
 #include "privacy/PrivacyPolicy.h"
 #include "privacy/QuilEf.h"
 #include "privacy/QuilPopup.h"
 
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
+#include "runtime/core/WhileAlive.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/SymbolFactory.h"
 #include "runtime/events/MouseEvent.h"
+#include "runtime/input/NativeApplication.h"
 #include "runtime/io/LocalStore.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 
 namespace {
-
-// Which runtime INS names: the one made last in this run. Held weakly: the controller owns the runtime.
-struct CtrlEURegistry {
-    std::weak_ptr<CtrlEU> last;
-};
 
 // Log lines quote description text; a bounded piece keeps a hostile description from filling the log.
 constexpr size_t kMaxLoggedText = 200;
@@ -56,10 +55,8 @@ std::shared_ptr<CtrlEU> CtrlEU::make(std::shared_ptr<IPopupElementFactory> facto
     return runtime;
 }
 
-std::shared_ptr<CtrlEU> CtrlEU::INS() {
-    auto* registry = rt::Runtime::current()->findSingleton<CtrlEURegistry>();
-    return registry ? registry->last.lock() : nullptr;
-}
+// The runtime made last is the run's popup host; the controller owns it, the slot holds it weakly.
+std::shared_ptr<CtrlEU> CtrlEU::INS() { return std::dynamic_pointer_cast<CtrlEU>(IPopupHost::current()); }
 
 CtrlEU::CtrlEU(std::shared_ptr<IPopupElementFactory> factory)
     : m_factory(std::move(factory)), m_curPopUp(rt::make<QuilPopup>()), m_elements(m_curPopUp) {}
@@ -67,7 +64,7 @@ CtrlEU::CtrlEU(std::shared_ptr<IPopupElementFactory> factory)
 CtrlEU::~CtrlEU() = default;
 
 void CtrlEU::construct(bool loadStored) {
-    rt::Runtime::current()->singleton<CtrlEURegistry>().last = self<CtrlEU>();
+    IPopupHost::setCurrent(self<CtrlEU>());
     if (loadStored) load();
     m_btnMainPrivacy = makeArt("BtnMainPrivacy");
     m_btnMainConsent = makeArt("BtnMainConsent");
@@ -76,6 +73,7 @@ void CtrlEU::construct(bool loadStored) {
     m_btnMainConsent->setScaleX(0);
     m_cover = makeArt("McBgCover");
     addChild(m_curPopUp);
+    rt::Runtime::current()->app().addEventListener(rt::Event::EXITING, rt::Listener::of(this, &CtrlEU::onExiting));
 }
 
 // --- storage ---
@@ -90,21 +88,39 @@ void CtrlEU::load() {
 }
 
 void CtrlEU::save() {
+    m_saveDue = true;
+    if (m_writePosted) return;
+    m_writePosted = true;
+    rt::Runtime::current()->post(rt::whileAlive<CtrlEU>(*this, [](CtrlEU& self) {
+        self.m_writePosted = false;
+        self.writeTable();
+    }));
+}
+
+void CtrlEU::writeTable() {
+    if (!m_saveDue) return;
+    m_saveDue = false;
     auto store = rt::LocalStore::getLocal(STORE_NAME);
     store->data()["level"] = m_table.toStored();
     store->flush();
 }
+
+void CtrlEU::onExiting(rt::Event&) { writeTable(); }
 
 void CtrlEU::makeCallbackToServer(bool check) { PrivacyPolicy::INS().makeCallbackToServer(check); }
 
 // --- parsing ---
 
 void CtrlEU::parse(const std::string& description) {
+    // The description is stored for later starts; one already stored as it is is not written again.
     if (isNull(getVal("int_agree"))) {
         m_defaultSettingsData = description;
         auto store = rt::LocalStore::getLocal(STORE_NAME);
-        store->data()["defaultSettingsData"] = rt::Value(description);
-        store->flush();
+        rt::Value& stored = store->data()["defaultSettingsData"];
+        if (!stored.isText() || stored.asText() != description) {
+            stored = rt::Value(description);
+            store->flush();
+        }
     }
     m_parsed = true;
     auto [head, group] = PopupDescription::splitHeadGroup(description);
@@ -161,6 +177,7 @@ void CtrlEU::showPopup(const std::string& name) {
     if (!m_parsed) return;
     if (auto* holder = parent()) holder->setChildIndex(this, holder->numChildren() - 1);
     addChild(m_cover);
+    fitCover();
     addChild(m_curPopUp);
     startTicking();
     clearPopup();
@@ -197,6 +214,23 @@ bool CtrlEU::buildElement(const std::string& name, const std::string& body, uint
     return true;
 }
 
+// The cover's art is drawn for the stage around the runtime's centre; the runtime is scaled and placed, so the art
+// is stretched and moved to lie exactly over the whole stage, whatever the scale: nothing beside a popup stays
+// pressable or undimmed.
+void CtrlEU::fitCover() {
+    rt::Stage* stage = this->stage();
+    if (!stage) return;
+    const rt::Point topLeft = globalToLocal({0, 0});
+    const rt::Point bottomRight = globalToLocal({double(stage->stageWidth()), double(stage->stageHeight())});
+    const rt::Rectangle drawn = m_cover->getBounds(this);
+    if (drawn.isEmpty() || !std::isfinite(drawn.width) || !std::isfinite(drawn.height)) return;
+    m_cover->setScaleX(m_cover->scaleX() * (bottomRight.x - topLeft.x) / drawn.width);
+    m_cover->setScaleY(m_cover->scaleY() * (bottomRight.y - topLeft.y) / drawn.height);
+    const rt::Rectangle scaled = m_cover->getBounds(this);
+    m_cover->setX(m_cover->x() + topLeft.x - scaled.x);
+    m_cover->setY(m_cover->y() + topLeft.y - scaled.y);
+}
+
 void CtrlEU::clearPopup() {
     // The table is emptied before the elements are disposed of, so nothing a dispose causes sees half a popup.
     auto built = std::move(m_built);
@@ -211,12 +245,18 @@ void CtrlEU::clearPopup() {
 void CtrlEU::leave() {
     if (isNull(getVal("int_callback"))) setVal("int_callback", rt::Value(1));
     save();
+    writeTable();
     ++m_popupGeneration;
+    ++m_leaveCount;
     // A copy: the host may replace its hook while it runs.
     if (auto closed = PrivacyPolicy::INS().allFormsClosedFun) closed();
     stopTicking();
     clearPopup();
     if (m_cover->parent()) m_cover->parent()->removeChild(m_cover.get());
+}
+
+bool CtrlEU::playerCanAct() const {
+    return m_ticking && m_curPopUp->stage() && PressableElement::reachable(*m_curPopUp);
 }
 
 // --- the per-frame pass ---

@@ -3,6 +3,7 @@
 #include "privacy/CmdInterpreter.h"
 #include "privacy/ConsentTable.h"
 #include "privacy/ICmdHost.h"
+#include "privacy/IPopupHost.h"
 #include "privacy/PopupElementTable.h"
 
 #include "runtime/display/MovieClip.h"
@@ -26,8 +27,8 @@ class QuilPopup;
 // commands, builds popups from their elements over a cover, runs the elements' per-frame lists, moves between
 // popups as commands say and hands control back to the game. It owns the consent value table (saved in the local
 // store "quilEU") and the settings menu's privacy and consent buttons. The consent controller (PrivacyPolicy)
-// makes one and keeps it for the run; INS names the one made last.
-class CtrlEU : public rt::MovieClip, public ICmdHost {
+// makes one and keeps it for the run; INS names the one made last, which is also the elements' IPopupHost.
+class CtrlEU : public rt::MovieClip, public ICmdHost, public IPopupHost {
 public:
     static constexpr const char* STORE_NAME = "quilEU";
     // The popup the settings menu's consent button shows.
@@ -59,13 +60,18 @@ public:
     rt::Value getVal(const std::string& key) const { return m_table.getVal(key); }
     void setVal(const std::string& key, const rt::Value& value) { m_table.setVal(key, value); }
     const ConsentTable& dicVal() const { return m_table; }
+    // Puts back a table taken earlier (a description that led nowhere is undone with it).
+    void restoreTable(const ConsentTable& table) { m_table = table; }
     // The report of the values to the consent service (the controller's).
     void makeCallbackToServer(bool check = true);
     // Command lists and single commands, run against this runtime's table and elements.
-    void parseCmdList(const std::string& list) { m_interpreter.parseCmdList(list); }
+    void parseCmdList(const std::string& list) override { m_interpreter.parseCmdList(list); }
     void parseCmd(const std::string& command) { m_interpreter.parseCmd(command); }
-    // Writes the value table to the local store.
+    // Marks the value table to be written: it reaches the local store once, after the update that asked (so a
+    // description full of save commands costs one write), and at once when the popups are left or the app exits.
     void save() override;
+    // Writes the value table to the local store now, if a save is due.
+    void writeTable();
 
     // The settings menu's privacy button (art BtnMainPrivacy); a press shows the privacy panel.
     const std::shared_ptr<rt::MovieClip>& btnMainPrivacy() const { return m_btnMainPrivacy; }
@@ -88,6 +94,10 @@ public:
     bool ticking() const { return m_ticking; }
     // Counts the popups shown and the times the popups were left, so a caller can tell whether a parse did either.
     uint64_t popupGeneration() const { return m_popupGeneration; }
+    // Counts the times the popups handed control back to the game.
+    uint64_t leaveCount() const { return m_leaveCount; }
+    // Whether a popup is shown on which the player can act (PressableElement says what counts).
+    bool playerCanAct() const;
 
     // ICmdHost: the element table as commands see it.
     bool hasElement(const std::string& name) const override;
@@ -107,6 +117,7 @@ private:
     void applyHead(std::string_view head, std::string_view group);
     void stretch();
     void showPopup(const std::string& name);
+    void fitCover();
     // Builds one element of the popup of that generation; false when the popup's building must stop.
     bool buildElement(const std::string& name, const std::string& body, uint64_t generation);
     void clearPopup();
@@ -114,6 +125,7 @@ private:
     void startTicking();
     void stopTicking();
     void onEnterFrame(rt::Event& event);
+    void onExiting(rt::Event& event);
     void toPrivacy(rt::MouseEvent& event);
     void showSettings(rt::MouseEvent& event);
 
@@ -132,8 +144,12 @@ private:
     double m_aspectStageWH = 1;
     bool m_parsed = false;
     bool m_ticking = false;
+    // A save was asked and not written yet; its write is posted.
+    bool m_saveDue = false;
+    bool m_writePosted = false;
     // Counts popup changes, so that building a popup stops when one of its own commands changed the popup.
     uint64_t m_popupGeneration = 0;
+    uint64_t m_leaveCount = 0;
 };
 
 } // namespace game

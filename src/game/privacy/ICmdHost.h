@@ -28,7 +28,7 @@ public:
     virtual bool setElementProperty(const std::string& name, const std::string& path, const rt::Value& value) = 0;
     // "game" leaves the popups, "privacy" shows the privacy panel, any other name shows the popup of that name.
     virtual void gotoPopup(const std::string& name) = 0;
-    // Writes the consent value table to the local store.
+    // Has the consent value table written to the local store (the host may gather several saves into one write).
     virtual void save() = 0;
     // Sets the horizontal scale of the settings menu's consent button (0 hides it).
     virtual void setConsentButtonScaleX(double scale) = 0;

@@ -55,6 +55,18 @@ PrivacyPanel::PrivacyPanel(std::shared_ptr<rt::MovieClip> art) : m_art(std::move
     if (!m_txt) throw std::invalid_argument("the privacy panel's art has no text field 'txt'");
     m_thumb = m_art->getChildByName("btnScroll");
     m_close = m_art->getChildByName("btnClose");
+    maskText();
+}
+
+// The text scrolls within its frame: without a mask of the art's own, one is made over the text area.
+void PrivacyPanel::maskText() {
+    if (m_txt->mask()) return;
+    auto mask = rt::make<rt::Shape>();
+    mask->graphics().beginFill(0);
+    mask->graphics().drawRect(m_txt->x(), kTextTop, m_txt->width(), kTextEnd - kTextTop);
+    mask->graphics().endFill();
+    m_txt->parent()->addChildAt(mask, m_txt->parent()->getChildIndex(m_txt));
+    m_txt->setMask(mask);
 }
 
 PrivacyPanel::~PrivacyPanel() {
@@ -90,6 +102,15 @@ void PrivacyPanel::showText(const std::string& text, bool cleanUp) {
     m_txt->setStyleSheet(styles);
     std::string markup = cleanUp ? PrivacyHtml::cleanUp(text) : text;
     m_txt->setHtmlText(PrivacyHtml::withSafeLinks(markup, m_txt->defaultTextFormat(), styles.get()));
+    // Markup the field cannot show (nested deeper than the markup reader goes) shows next to nothing: a good copy
+    // kept from before stays in the file and on the panel.
+    if (PrivacyHtml::characters(m_txt->text()) < MIN_TEXT_LEN) {
+        rt::trace("[PrivacyPanel] the privacy text shows too little to be kept");
+        std::optional<std::string> kept = cleanUp ? PrivacyFiles::read(PrivacyFiles::POLICY_FILE) : std::nullopt;
+        if (kept && PrivacyHtml::characters(*kept) >= MIN_TEXT_LEN) showText(*kept, false);
+        else showMessage();
+        return;
+    }
     // A text whose markup outgrows the file format is shown but not kept (PrivacyFiles logs why).
     PrivacyFiles::write(PrivacyFiles::POLICY_FILE, m_txt->htmlText());
     m_txt->setHeight(m_txt->textHeight() + 100);
@@ -218,7 +239,7 @@ bool PrivacyPanel::pressedClose(const rt::MouseEvent& event) const {
     return false;
 }
 
-// A plain panel for runs without the art: a board, a masked text area, a thumb and a close button.
+// A plain panel for runs without the art: a board, a text area (masked as any art's), a thumb and a close button.
 std::shared_ptr<rt::MovieClip> PrivacyPanel::drawnArt() {
     auto art = rt::make<rt::MovieClip>();
     art->setTypeName("McPolicy");
@@ -239,11 +260,6 @@ std::shared_ptr<rt::MovieClip> PrivacyPanel::drawnArt() {
     format.size = 22;
     format.color = 0x4A2C1D;
     txt->setDefaultTextFormat(format);
-    auto mask = rt::make<rt::Shape>();
-    mask->graphics().beginFill(0);
-    mask->graphics().drawRect(-360, kTextTop, 680, kTextEnd - kTextTop);
-    art->addChild(mask);
-    txt->setMask(mask);
     art->addChild(txt);
     auto thumb = rt::make<rt::MovieClip>();
     thumb->setName("btnScroll");

@@ -63,6 +63,7 @@ public:
     std::string typeName() const override { return "PrivacyPanel"; }
 
 private:
+    void maskText();
     void start();
     void showText(const std::string& text, bool cleanUp);
     void showMessage();

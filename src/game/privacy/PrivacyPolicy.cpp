@@ -63,6 +63,9 @@ void PrivacyPolicy::init(rt::DisplayObjectContainer& root, int stageWidth, int s
         loadPopupSettings();
         return;
     }
+    m_settledAtStart = !getGlobalValue("int_agree").isNone();
+    m_tableBefore.reset();
+    m_leavesAtStart = m_ctrl->leaveCount();
     requestDescription();
     m_waitTicks = 0;
     addEventListener(rt::Event::ENTER_FRAME, rt::Listener::of(this, &PrivacyPolicy::onWaitTick));
@@ -104,14 +107,8 @@ void PrivacyPolicy::onDescriptionLoaded(rt::Event&) {
     if (description.empty()) {
         m_ctrl->parse(description);
     } else {
-        const uint64_t before = m_ctrl->popupGeneration();
+        m_tableBefore = m_ctrl->dicVal();
         applyDescription(description);
-        // An answer that neither shows a popup nor hands back to the game (a portal's login page, bytes of no
-        // format) would hold a player without consent before an empty screen: it does not count as applied either.
-        if (m_ctrl->popupGeneration() == before && getGlobalValue("int_agree").isNone()) {
-            rt::trace("[PrivacyPolicy] the description shows no popup and does not leave: waiting for the fallback");
-            m_applied.reset();
-        }
     }
     if (m_descriptionLoader == loader) m_descriptionLoader.reset();
 }
@@ -125,13 +122,36 @@ void PrivacyPolicy::onDescriptionError(rt::IOErrorEvent& event) {
 
 void PrivacyPolicy::onWaitTick(rt::Event&) {
     ++m_waitTicks;
-    if (m_applied) {
+    if (m_applied && startSettled()) {
         endWait();
     } else if (m_waitTicks > POPUP_REQUST_DELAY) {
         dropDescriptionRequest();
         endWait();
-        loadDefaultGlobVar();
+        if (m_applied)
+            leaveDeadEnd();
+        else
+            loadDefaultGlobVar();
     }
+}
+
+// The start has done its part once the popups handed back to the game, or show something the player can press, or
+// (consent settled in an earlier start) show nothing at all: the game already goes on with the stored answers.
+bool PrivacyPolicy::startSettled() const {
+    if (m_ctrl->leaveCount() > m_leavesAtStart || m_ctrl->playerCanAct()) return true;
+    return m_settledAtStart && !m_ctrl->ticking();
+}
+
+// An answer that settles without leaving (a portal's login page, bytes of no format, popups without a button, a
+// goto to nowhere, geometry that puts everything off the screen): what it did to the table is undone, and the
+// start ends as a failed request would, in the fallback or in the stored answers, with the popups gone.
+void PrivacyPolicy::leaveDeadEnd() {
+    rt::trace("[PrivacyPolicy] the description leads nowhere the player can act: it is undone");
+    if (m_tableBefore) m_ctrl->restoreTable(*m_tableBefore);
+    m_tableBefore.reset();
+    m_applied.reset();
+    const bool popupShown = m_ctrl->ticking();
+    loadDefaultGlobVar();
+    if (popupShown && m_ctrl->ticking()) m_ctrl->gotoPopup("game");
 }
 
 void PrivacyPolicy::endWait() {
@@ -144,7 +164,15 @@ void PrivacyPolicy::dropDescriptionRequest() {
     m_descriptionLoader.reset();
 }
 
+// The fallback's defaults stand in only for answers nobody has given: a table settled in an earlier start (an
+// adult's refusal, a child's tags, an age) is kept as it is, and the game goes on with it.
 void PrivacyPolicy::loadDefaultGlobVar() {
+    if (!getGlobalValue("int_agree").isNone()) {
+        rt::trace("[PrivacyPolicy] no description from the service: the settled answers stay");
+        m_applied = m_ctrl->defaultSettingsData();
+        m_ctrl->setConsentButtonScaleX(getGlobalValue("int_btn_consent").toNumber());
+        return;
+    }
     rt::trace("[PrivacyPolicy] loadDefaultGlobVar()");
     applyDescription(FALLBACK_DESCRIPTION);
     m_ctrl->setConsentButtonScaleX(getGlobalValue("int_agree").toNumber());

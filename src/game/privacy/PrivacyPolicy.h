@@ -1,5 +1,6 @@
 #pragma once
 
+#include "privacy/ConsentTable.h"
 #include "privacy/PrivacyFiles.h"
 
 #include "runtime/core/Value.h"
@@ -30,6 +31,8 @@ class PlatformPrivacy;
 // The consent engine's entry point (docs/consent-popups.md), one per run (INS). At each start it places the popup
 // runtime over the host and gives it a description: the stored one when consent was settled before, else the
 // consent service's, or a built-in fallback when the service fails or stays silent for POPUP_REQUST_DELAY ticks.
+// A description that within the same wait neither hands back to the game nor shows a popup the player can act on
+// is a dead end: it is undone, and the start ends as if the service had failed.
 // It reports the consent values to the service, runs the EU-zone check that shows the privacy bottom bar, and is
 // the way to the privacy panel. The settings below are set by the host before init.
 class PrivacyPolicy : public rt::EventDispatcher {
@@ -126,6 +129,8 @@ private:
     void endWait();
     void dropDescriptionRequest();
     void loadDefaultGlobVar();
+    bool startSettled() const;
+    void leaveDeadEnd();
     void applyDescription(const std::string& description);
     void onEUzoneLoaded(rt::Event& event);
     void onEUzoneError(rt::IOErrorEvent& event);
@@ -143,6 +148,11 @@ private:
     std::shared_ptr<rt::UrlLoader> m_descriptionLoader;
     std::string m_descriptionUrl;
     int m_waitTicks = 0;
+    // What this start began with: whether consent was settled, the table before the service's description, and
+    // the count of hand-backs to the game.
+    bool m_settledAtStart = false;
+    std::optional<ConsentTable> m_tableBefore;
+    uint64_t m_leavesAtStart = 0;
     std::weak_ptr<rt::DisplayObjectContainer> m_euRoot;
     std::weak_ptr<rt::MovieClip> m_euHost;
     int m_euHostFrame = 0;

@@ -1,6 +1,6 @@
 #include "privacy/QuilEf.h"
 
-#include "privacy/CtrlEU.h"
+#include "privacy/IPopupHost.h"
 
 #include "runtime/events/MouseEvent.h"
 
@@ -22,7 +22,7 @@ void QuilEf::onMouseDown(rt::MouseEvent&) {
 }
 
 void QuilEf::runList(const std::string& list) {
-    if (auto runtime = CtrlEU::INS()) runtime->parseCmdList(list);
+    if (auto host = IPopupHost::current()) host->parseCmdList(list);
 }
 
 std::optional<rt::Value> QuilEf::getProperty(const std::string& name) const {

@@ -15,7 +15,7 @@ namespace game {
 // The base of every element a popup description makes; the kind "ctrl" makes a bare one, without picture, that
 // only carries command lists. Its three command hooks: a start list run at once when set, a press list run at each
 // pointer press on the element or any of its children, and the per-frame list the popup runtime runs. Lists run
-// through the command interpreter of the popup runtime made last (CtrlEU::INS).
+// through the popup runtime made last, as the elements see it (IPopupHost::current).
 class QuilEf : public rt::MovieClip, public IPopupEnterFramable {
 public:
     QuilEf();

@@ -76,6 +76,11 @@ void GameStep10::onChoiceClick(rt::Event& event) {
         m_eventMap.removeListener(m_stepMC->getChildByName(choiceName(k)), rt::MouseEvent::CLICK,
                                   rt::Listener::of(this, &GameStep10::onChoiceClick));
     DataVo::setTaste(rt::Value(number).toInt32());
+    // The choice is made: the hint that shows how to choose stops and goes.
+    if (auto* hint = m_stepMC->getChildByNameAs<rt::MovieClip>(CHOOSE_HINT)) {
+        hint->stop();
+        hint->setVisible(false);
+    }
     auto& hands = artChild<rt::MovieClip>(*m_stepMC, "hands");
     hands.gotoAndStop(DataVo::taste());
     hands.setVisible(true);

@@ -25,6 +25,8 @@ class GameStep10 : public rt::Object, public IGameStep {
 public:
     // How many taste choices the scene holds ("a1" to "a3").
     static constexpr int CHOICES = 3;
+    // The hint that shows how to choose a taste, hidden once one is chosen.
+    static constexpr const char* CHOOSE_HINT = "chooseHint";
 
     // Resets the step clip to its first frame and arms the drops, the rubbing, the choice and the end.
     void play(std::shared_ptr<rt::MovieClip> mainClip) override;

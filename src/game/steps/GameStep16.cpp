@@ -24,6 +24,8 @@ std::shared_ptr<T> sharedChild(const rt::DisplayObjectContainer& container, cons
 
 void GameStep16::play(std::shared_ptr<rt::MovieClip> mainClip) {
     m_stepMC = stepScene::stepClip(*mainClip);
+    // The placements of an earlier round would come back on this pizza (the baking step draws every record).
+    DataVo::clearPosData();
     m_itemsMC = sharedChild<rt::MovieClip>(*m_stepMC, "itemsMC");
     m_itemsMC->gotoAndStop(DataVo::petNo());
     m_bowl = sharedChild<rt::MovieClip>(*m_stepMC, "bowl");
@@ -48,6 +50,16 @@ void GameStep16::onRubbed() {
     m_step16Help.reset();
     m_btnNext->setVisible(true);
     armGroups();
+    // Now the toppings: a hint shows the child to carry them onto the pizza, until the first is picked up.
+    if (auto* hint = m_stepMC->getChildByName(DRAG_HINT)) {
+        hint->setVisible(true);
+        m_itemsMC->addEventListener(rt::MouseEvent::MOUSE_DOWN, rt::Listener::of(this, &GameStep16::onItemPressed));
+    }
+}
+
+void GameStep16::onItemPressed(rt::Event& event) {
+    m_itemsMC->removeEventListener(rt::MouseEvent::MOUSE_DOWN, rt::Listener::of(this, &GameStep16::onItemPressed));
+    if (auto* hint = m_stepMC->getChildByName(DRAG_HINT)) hint->setVisible(false);
 }
 
 // One group per first letter; only clips can be carried, and items of other letters stay where they are.
@@ -74,6 +86,8 @@ void GameStep16::dispose() {
     m_fetchHelps.clear();
     if (m_step16Help) m_step16Help->dispose();
     if (m_btnNext) m_btnNext->removeEventListener(rt::MouseEvent::CLICK, rt::Listener::of(this, &GameStep16::onNextClick));
+    if (m_itemsMC)
+        m_itemsMC->removeEventListener(rt::MouseEvent::MOUSE_DOWN, rt::Listener::of(this, &GameStep16::onItemPressed));
     DragManager::stopDrag();
 }
 

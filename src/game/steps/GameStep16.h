@@ -26,6 +26,8 @@ class GameStep16 : public rt::Object, public IGameStep {
 public:
     // The first letters of the item groups, in the order the groups are armed.
     static constexpr const char* GROUP_LETTERS = "abcdefgh";
+    // The hint to carry the toppings onto the pizza, shown once the cheese is on.
+    static constexpr const char* DRAG_HINT = "handIndex2";
 
     // Shows the taste's bowl and the kind's items and starts the rubbing; "btnNext" waits hidden.
     void play(std::shared_ptr<rt::MovieClip> mainClip) override;
@@ -36,6 +38,7 @@ public:
 
 private:
     void onRubbed();
+    void onItemPressed(rt::Event& event);
     void armGroups();
     void onNextClick(rt::Event& event);
 

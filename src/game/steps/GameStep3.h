@@ -17,9 +17,11 @@ public:
     // How many counted moves fill the bar of each stir.
     static constexpr int STIR_TOTAL = 70;
     // The two stirs, in the step clip's coordinates: where the hand stirs and where it only follows the pointer.
-    static constexpr rt::Rectangle FIRST_STIR = stepScene::corners(250, 30, 387, 77);
+    // The stir rectangles hold the round arrows that the art draws in the bowl (centre (318, 44), radii 84 and
+    // 40.5), so that a circle along the arrows stirs all the way round; their corners still lie on the bowl.
+    static constexpr rt::Rectangle FIRST_STIR = stepScene::corners(234, 3, 402, 85);
     static constexpr rt::Rectangle FIRST_FREE = stepScene::corners(-142.05, -319, 774.55, -21.5);
-    static constexpr rt::Rectangle SECOND_STIR = stepScene::corners(335.1, -2.65, 395.6, 90);
+    static constexpr rt::Rectangle SECOND_STIR = stepScene::corners(234, 3, 402, 85);
     static constexpr rt::Rectangle SECOND_FREE = stepScene::corners(-142.65, -363, 768.2, 31.6);
 
     // Resets the step clip to its first frame and arms the drops, the stirs and the sounds at their labels.

@@ -16,8 +16,9 @@ class GameStep7 : public rt::Object, public IGameStep {
 public:
     // How many counted moves fill the stirring bar.
     static constexpr int STIR_TOTAL = 70;
-    // The stir, in the step clip's coordinates: where the hand stirs and where it only follows the pointer.
-    static constexpr rt::Rectangle STIR = stepScene::corners(225.1, 22.1, 331.6, 59.5);
+    // The stir, in the step clip's coordinates: where the hand stirs and where it only follows the pointer. The
+    // stir rectangle holds the art's round stirring arrows (centre (278, 41), radii 84 and 40.5).
+    static constexpr rt::Rectangle STIR = stepScene::corners(194, 0, 362, 82);
     static constexpr rt::Rectangle FREE = stepScene::corners(-201, -302.2, 693.2, -18.15);
 
     // Resets the step clip to its first frame and arms the drops, the stir and the end of the clip.

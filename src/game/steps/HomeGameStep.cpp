@@ -38,6 +38,10 @@ GameMain& HomeGameStep::root() const {
 }
 
 void HomeGameStep::onPlayClick(rt::Event& event) {
+    // Taps reach the title again as soon as it shows; a second tap on play (a double tap, or one while the ad
+    // loads) must not ask for a second ad or advance twice.
+    if (m_playTapped) return;
+    m_playTapped = true;
     rt::trace("nextGame");
     if (!root().adsSupported()) {
         goOn();
@@ -49,7 +53,8 @@ void HomeGameStep::onPlayClick(rt::Event& event) {
     adMob.addEventListener(AdMobAsV3::SCREEN_DISMISSED, rt::Listener::of(this, &HomeGameStep::onAdDone));
     adMob.addEventListener(AdMobAsV3::FAILED_LOAD, rt::Listener::of(this, &HomeGameStep::onAdDone));
     m_waitingForAd = true;
-    adMob.showInterstitialAd(true);
+    // Ads off (the app in the background): no outcome will come, so the step goes on at once.
+    if (!adMob.showInterstitialAd(true)) goOn();
 }
 
 void HomeGameStep::onAdDone(rt::Event& event) { goOn(); }

@@ -39,6 +39,8 @@ private:
     std::weak_ptr<rt::InteractiveObject> m_btnPlay;
     // Set while the step waits for the ad manager's SCREEN_DISMISSED or FAILED_LOAD.
     bool m_waitingForAd = false;
+    // Play was tapped: later taps do nothing.
+    bool m_playTapped = false;
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "webgame/API.h"
 #include "webgame/DataVo.h"
 #include "webgame/common/GameType.h"
+#include "webgame/commonLink/BtnMoreGame.h"
 #include "webgame/handler/HandlerAction.h"
 #include "webgame/utils/ArtChild.h"
 #include "webgame/utils/FrameUtils.h"
@@ -36,12 +37,19 @@ void NewEndStep::endScript() {
         m_btnReplay = btnReplay->self<rt::InteractiveObject>();
         btnReplay->addEventListener(rt::MouseEvent::CLICK, rt::Listener::of(this, &NewEndStep::onReplay));
     }
-    if (btnMoreGame && root)
+    // The art's more-games button (BtnMoreGame) asks for the screen over the bus by itself; only another button
+    // needs the root's handler, or one tap would open the screen twice.
+    if (btnMoreGame && root && !dynamic_cast<BtnMoreGame*>(btnMoreGame))
         btnMoreGame->addEventListener(rt::MouseEvent::CLICK, rt::Listener::of(root, &GameMain::onBtnLink));
     if (root && root->adsSupported()) root->adMob()->setVisibility(false);
 }
 
-void NewEndStep::onReplay(rt::Event& event) { API::eventListener().send(GameType::NEXT_GAME, 0, std::string("stay")); }
+void NewEndStep::onReplay(rt::Event& event) {
+    // A second tap before the title shows must not start a second replay.
+    if (m_replayed) return;
+    m_replayed = true;
+    API::eventListener().send(GameType::NEXT_GAME, 0, std::string("stay"));
+}
 
 void NewEndStep::dispose() {
     if (auto btnReplay = m_btnReplay.lock())

@@ -32,6 +32,8 @@ private:
 
     std::shared_ptr<rt::MovieClip> m_main;
     std::weak_ptr<rt::InteractiveObject> m_btnReplay;
+    // Replay was tapped: later taps do nothing.
+    bool m_replayed = false;
 };
 
 } // namespace game

@@ -18,4 +18,6 @@ const std::map<std::string, PosVo>& DataVo::posData() { return current().m_posDa
 
 void DataVo::setPosData(const std::string& name, PosVo pos) { current().m_posData[name] = std::move(pos); }
 
+void DataVo::clearPosData() { current().m_posData.clear(); }
+
 } // namespace game

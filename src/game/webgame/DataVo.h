@@ -7,8 +7,8 @@
 
 namespace game {
 
-// The player's choices, carried from step to step. Class-wide values of the current run: they are not reset
-// between play-throughs.
+// The player's choices, carried from step to step. Class-wide values of the current run: the kind and the taste
+// carry over to the next play-through until chosen again; the placements start empty with each topping step.
 class DataVo {
 public:
     // The kind chosen in the kind step (1 to 3), used as a frame number by kind-dependent clips.
@@ -21,6 +21,8 @@ public:
     static const std::map<std::string, PosVo>& posData();
     // Records a placement under an instance name, replacing an earlier record of that name.
     static void setPosData(const std::string& name, PosVo pos);
+    // Forgets every placement: the pizza of a new round starts bare.
+    static void clearPosData();
 
 private:
     static DataVo& current();

@@ -7,6 +7,7 @@
 #include "webgame/commonLink/InnerProgressBar.h"
 #include "webgame/commonLink/MenuShow.h"
 #include "webgame/commonLink/MidLoading.h"
+#include "webgame/commonLink/MusicButton.h"
 #include "webgame/commonLink/PauseBtn.h"
 #include "webgame/commonLink/stageCut/CircleCut.h"
 #include "webgame/commonLink/stageCut/CirlWhirlCut.h"
@@ -19,6 +20,7 @@ namespace game {
 void bindShellClasses(rt::ClassRegistry& registry) {
     registry.bind<BtnMoreGame>("BtnMoreGame");
     registry.bind<PauseBtn>("PauseBtn");
+    registry.bind<MusicButton>("MusicButton");
     registry.bind<MidLoading>("MidLoading");
     registry.bind<Arrow>("Arrow");
     registry.bind<CircleCut>("CircleCut");

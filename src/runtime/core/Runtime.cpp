@@ -113,23 +113,48 @@ void Runtime::advanceTo(double ms, int maxTicks) {
 
 void Runtime::tick() {
     ++m_tickCount;
-    // Advance, enter frame and the frame scripts form one update, so that what the advance and ENTER_FRAME
-    // listeners queue runs in the script phase; exit frame is an update of its own.
-    ++m_updateDepth;
-    try {
-        m_inAdvance = true;
-        advancePhase();
-        m_inAdvance = false;
-        for (auto& hook : std::vector<std::function<void()>>(m_frameHooks)) hook();
-        m_frameBroadcast.send(Event::ENTER_FRAME);
-    } catch (const std::exception&) {
-        m_inAdvance = false;
-        traceCaughtException();
+    for (FramePhase phase : kFramePhases) {
+        m_phase = phase;
+        runPhase(phase);
     }
-    --m_updateDepth;
-    drainFrameScripts();
-    update([this] { m_frameBroadcast.send(Event::EXIT_FRAME); });
-    if (m_renderHook) m_renderHook();
+    m_phase.reset();
+}
+
+void Runtime::runPhase(FramePhase phase) {
+    switch (phase) {
+    case FramePhase::Advance:
+        // Advance, enter frame and the frame scripts form one update, so that what the advance and ENTER_FRAME
+        // listeners queue runs in the script phase. An exception ends the rest of that update's phases.
+        ++m_updateDepth;
+        m_phaseFailed = !guarded([this] { advancePhase(); });
+        break;
+    case FramePhase::EnterFrame:
+        if (!m_phaseFailed) guarded([this] {
+            for (auto& hook : std::vector<std::function<void()>>(m_frameHooks)) hook();
+            m_frameBroadcast.send(Event::ENTER_FRAME);
+        });
+        break;
+    case FramePhase::FrameScripts:
+        --m_updateDepth;
+        drainFrameScripts();
+        break;
+    case FramePhase::ExitFrame:
+        update([this] { m_frameBroadcast.send(Event::EXIT_FRAME); });
+        break;
+    case FramePhase::Render:
+        if (m_renderHook) m_renderHook();
+        break;
+    }
+}
+
+bool Runtime::guarded(const std::function<void()>& fn) {
+    try {
+        fn();
+        return true;
+    } catch (const std::exception&) {
+        traceCaughtException();
+        return false;
+    }
 }
 
 void Runtime::advancePhase() {
@@ -162,14 +187,25 @@ void Runtime::advanceTree(DisplayObjectContainer& container) {
 }
 
 void Runtime::queueFrameScript(MovieClip* clip, int frameIndex) {
-    for (size_t i = m_draining ? m_drainPosition + 1 : 0; i < m_scriptQueue.size(); ++i)
-        if (m_scriptQueue[i].clip == clip && m_scriptQueue[i].frameIndex == frameIndex) return;
-    m_scriptQueue.push_back({clip, frameIndex});
+    // Entries the drain has passed no longer count: the clip may enter that frame again and run its script again.
+    // A clip's entries are chained newest first, so the walk stops at the first one the drain has passed.
+    const size_t first = m_draining ? m_drainPosition + 1 : 0;
+    size_t previous = QueuedScript::kNone;
+    if (clip->m_scriptQueueGeneration == m_scriptQueueGeneration) {
+        previous = clip->m_scriptQueueLast;
+        for (size_t i = previous; i != QueuedScript::kNone && i >= first; i = m_scriptQueue[i].previous)
+            if (m_scriptQueue[i].frameIndex == frameIndex) return;
+    }
+    clip->m_scriptQueueGeneration = m_scriptQueueGeneration;
+    clip->m_scriptQueueLast = m_scriptQueue.size();
+    m_scriptQueue.push_back({clip, frameIndex, previous});
 }
 
 void Runtime::forgetClip(MovieClip* clip) {
-    for (auto& entry : m_scriptQueue)
-        if (entry.clip == clip) entry.clip = nullptr;
+    if (clip->m_scriptQueueGeneration != m_scriptQueueGeneration) return;
+    for (size_t i = clip->m_scriptQueueLast; i != QueuedScript::kNone; i = m_scriptQueue[i].previous)
+        m_scriptQueue[i].clip = nullptr;
+    clip->m_scriptQueueGeneration = 0;
 }
 
 void Runtime::drainFrameScripts() {
@@ -194,6 +230,7 @@ void Runtime::drainFrameScripts() {
         }
     }
     m_scriptQueue.clear();
+    ++m_scriptQueueGeneration;
     m_drainPosition = 0;
     m_draining = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/core/FramePhase.h"
 #include "runtime/core/Log.h"
 #include "runtime/events/FrameBroadcast.h"
 #include "runtime/time/Clock.h"
@@ -8,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -27,8 +29,7 @@ class NativeApplication;
 // current at a time (the last one made that is still alive); the game's class-wide state lives in it.
 //
 // Time moves only through advanceTo: due timers, posted tasks and frame ticks are delivered in time order, each
-// delivery one update. A tick (docs/runtime.md) is: advance playing clips, send ENTER_FRAME, run the queued frame
-// scripts, send EXIT_FRAME (and run what it queued), render.
+// delivery one update. A tick runs the phases of FramePhase in their order (docs/runtime.md).
 class Runtime {
 public:
     struct Options {
@@ -70,10 +71,12 @@ public:
     void advanceTo(double ms, int maxTicks = 1 << 30);
     // When the next frame tick is due.
     double nextTickTime() const { return m_nextTickMs; }
-    // Runs one frame tick now.
+    // Runs one frame tick now: every FramePhase in order.
     void tick();
     uint64_t tickCount() const { return m_tickCount; }
-    bool inAdvancePhase() const { return m_inAdvance; }
+    // The phase of the tick being run; none between ticks.
+    std::optional<FramePhase> phase() const { return m_phase; }
+    bool inAdvancePhase() const { return m_phase == FramePhase::Advance; }
 
     // --- updates ---
     // Runs fn as one update: exceptions are logged, and the frame-script queue is drained when the outermost
@@ -123,6 +126,9 @@ public:
     static constexpr int kFrameScriptBound = 10000;
 
 private:
+    void runPhase(FramePhase phase);
+    // Runs fn; an exception is logged and makes it return false.
+    bool guarded(const std::function<void()>& fn);
     void advancePhase();
     void deliverPosted();
     void advanceTree(class DisplayObjectContainer& container);
@@ -142,14 +148,20 @@ private:
     double m_now = 0;
     double m_nextTickMs;
     uint64_t m_tickCount = 0;
-    bool m_inAdvance = false;
+    std::optional<FramePhase> m_phase;
+    bool m_phaseFailed = false; // an exception ended this tick's advance phase
     int m_updateDepth = 0;
     std::deque<std::function<void()>> m_posted;
+    // The queue threads each clip's entries newest first (the clip knows its newest), so that queueing and
+    // forgetting cost the same however many clips entered frames in one update.
     struct QueuedScript {
+        static constexpr size_t kNone = ~size_t(0);
         MovieClip* clip; // null once the clip is destroyed
         int frameIndex;
+        size_t previous; // the clip's entry before this one, or kNone
     };
     std::vector<QueuedScript> m_scriptQueue;
+    uint64_t m_scriptQueueGeneration = 1; // moves on each time the queue is emptied
     size_t m_drainPosition = 0;
     bool m_draining = false;
     std::vector<std::function<void()>> m_frameHooks;

@@ -55,6 +55,10 @@ public:
     void setAlpha(double a);
     bool visible() const { return m_visible; }
     void setVisible(bool v);
+    // Decoration (hints, sparkles, shadows, fades): the object and everything in it are never the pointer's
+    // target and never hide what lies below them from the pointer, whatever their children's own settings.
+    bool decorative() const { return m_decorative; }
+    void setDecorative(bool v) { m_decorative = v; }
     const ColorTransform& colorTransform() const { return m_colorTransform; }
     void setColorTransform(const ColorTransform& ct);
     const FilterList& filters() const { return m_filters; }
@@ -157,6 +161,7 @@ private:
     double m_x = 0, m_y = 0, m_scaleX = 1, m_scaleY = 1, m_rotation = 0, m_skew = 0;
     double m_alpha = 1;
     bool m_visible = true;
+    bool m_decorative = false;
     ColorTransform m_colorTransform;
     FilterList m_filters;
     std::string m_blendMode = "normal";

@@ -60,6 +60,8 @@ public:
     virtual void onConstruct() {}
 
 private:
+    friend class Runtime;
+
     int resolveFrame(const Value& frame) const;
     void moveTo(int frame);
     void applyFrame(int frame);
@@ -72,6 +74,11 @@ private:
     };
 
     std::shared_ptr<const TimelineData> m_timeline;
+    // The runtime's frame-script queue threads each clip's entries through the queue; this is where the newest one
+    // stands, valid while the generation is the queue's current one (the runtime's bookkeeping, kept here so that
+    // queueing costs no lookup).
+    uint64_t m_scriptQueueGeneration = 0;
+    size_t m_scriptQueueLast = 0;
     int m_currentFrame = 1;
     bool m_playing = true;
     std::map<int, TimelineChild> m_timelineChildren; // by placement id

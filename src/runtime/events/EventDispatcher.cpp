@@ -12,7 +12,9 @@ namespace rt {
 EventDispatcher::EventDispatcher() = default;
 
 EventDispatcher::~EventDispatcher() {
-    if (auto* runtime = Runtime::current()) runtime->frameBroadcast().forget(this);
+    // Only an object that still listens for a frame event is in the broadcast lists.
+    bool broadcasts = m_listeners.count(Event::ENTER_FRAME) || m_listeners.count(Event::EXIT_FRAME);
+    if (auto* runtime = Runtime::current(); runtime && broadcasts) runtime->frameBroadcast().forget(this);
 }
 
 void EventDispatcher::addEventListener(const std::string& type, Listener listener, bool useCapture, int priority,

@@ -30,7 +30,7 @@ PointerInput::HitResult PointerInput::findTarget(const DisplayObjectContainer& c
     const auto& children = container.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         DisplayObject* child = it->get();
-        if (!child->visible()) continue;
+        if (!child->visible() || child->decorative()) continue;
         if (auto* box = dynamic_cast<DisplayObjectContainer*>(child)) {
             if (box->scrollRect()) {
                 Point local = box->globalToLocal(stagePoint);
@@ -73,10 +73,10 @@ InteractiveObject* PointerInput::targetAt(Point stagePoint) const {
     return &stage;
 }
 
-void PointerInput::dispatchMouse(InteractiveObject* target, const char* type, bool bubbles,
+void PointerInput::dispatchMouse(InteractiveObject* target, const char* type, Travel travel,
                                  InteractiveObject* related) {
     Point local = target->globalToLocal(m_position);
-    MouseEvent event(type, bubbles, m_position.x, m_position.y, local.x, local.y, m_down);
+    MouseEvent event(type, travel == Travel::Bubbles, m_position.x, m_position.y, local.x, local.y, m_down);
     event.relatedObject = related;
     target->dispatchEvent(event);
 }
@@ -90,10 +90,10 @@ void PointerInput::updateHover(InteractiveObject* target) {
     auto newChain = chainOf(target);
     auto* oldTarget = dynamic_cast<InteractiveObject*>(old.get());
     if (oldTarget) {
-        dispatchMouse(oldTarget, MouseEvent::MOUSE_OUT, true, target);
+        dispatchMouse(oldTarget, MouseEvent::MOUSE_OUT, Travel::Bubbles, target);
         for (DisplayObject* node : oldChain) {
             if (std::find(newChain.begin(), newChain.end(), node) != newChain.end()) break;
-            if (auto* io = dynamic_cast<InteractiveObject*>(node)) dispatchMouse(io, MouseEvent::ROLL_OUT, false, target);
+            if (auto* io = dynamic_cast<InteractiveObject*>(node)) dispatchMouse(io, MouseEvent::ROLL_OUT, Travel::StaysOnTarget, target);
         }
     }
     if (!target) return;
@@ -103,8 +103,8 @@ void PointerInput::updateHover(InteractiveObject* target) {
         if (auto* io = dynamic_cast<InteractiveObject*>(node)) entering.push_back(io);
     }
     for (auto it = entering.rbegin(); it != entering.rend(); ++it)
-        dispatchMouse(*it, MouseEvent::ROLL_OVER, false, oldTarget);
-    dispatchMouse(target, MouseEvent::MOUSE_OVER, true, oldTarget);
+        dispatchMouse(*it, MouseEvent::ROLL_OVER, Travel::StaysOnTarget, oldTarget);
+    dispatchMouse(target, MouseEvent::MOUSE_OVER, Travel::Bubbles, oldTarget);
 }
 
 void PointerInput::updateButtonStates(InteractiveObject* target) {
@@ -133,7 +133,7 @@ void PointerInput::press(double x, double y) {
         m_down = true;
         m_pressed = target;
         updateButtonStates(io);
-        dispatchMouse(io, MouseEvent::MOUSE_DOWN, true);
+        dispatchMouse(io, MouseEvent::MOUSE_DOWN, Travel::Bubbles);
     });
 }
 
@@ -142,7 +142,7 @@ void PointerInput::move(double x, double y) {
         auto target = enter(x, y);
         auto* io = static_cast<InteractiveObject*>(target.get());
         updateButtonStates(io);
-        dispatchMouse(io, MouseEvent::MOUSE_MOVE, true);
+        dispatchMouse(io, MouseEvent::MOUSE_MOVE, Travel::Bubbles);
     });
 }
 
@@ -154,11 +154,11 @@ void PointerInput::release(double x, double y) {
         m_down = false;
         m_pressed.reset();
         updateButtonStates(io);
-        dispatchMouse(io, MouseEvent::MOUSE_UP, true);
+        dispatchMouse(io, MouseEvent::MOUSE_UP, Travel::Bubbles);
         if (pressed && pressed == target) {
-            dispatchMouse(io, MouseEvent::CLICK, true);
+            dispatchMouse(io, MouseEvent::CLICK, Travel::Bubbles);
         } else if (auto* was = dynamic_cast<InteractiveObject*>(pressed.get())) {
-            dispatchMouse(was, MouseEvent::RELEASE_OUTSIDE, false);
+            dispatchMouse(was, MouseEvent::RELEASE_OUTSIDE, Travel::StaysOnTarget);
         }
     });
 }

@@ -37,10 +37,13 @@ public:
 
 private:
     enum class HitResult { Miss, HitContent, HitTarget };
+    // Over, out, down, move, up and click travel up the display list; roll over and roll out stay on their target.
+    enum class Travel { Bubbles, StaysOnTarget };
     // Moves the pointer to a point: the drag follows, the hover target updates; returns the new target, kept alive.
     std::shared_ptr<DisplayObject> enter(double x, double y);
     HitResult findTarget(const DisplayObjectContainer& container, Point stagePoint, InteractiveObject*& target) const;
-    void dispatchMouse(InteractiveObject* target, const char* type, bool bubbles, InteractiveObject* related = nullptr);
+    void dispatchMouse(InteractiveObject* target, const char* type, Travel travel,
+                       InteractiveObject* related = nullptr);
     void updateHover(InteractiveObject* target);
     void updateButtonStates(InteractiveObject* target);
 

@@ -7,9 +7,13 @@
 #include "runtime/io/ValueJson.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -38,6 +42,7 @@ LocalStore::LocalStore(std::string name, fs::path file) : m_name(std::move(name)
 }
 
 void LocalStore::load() {
+    removeStaleTemporaries();
     if (!Files::exists(m_file)) return;
     auto bytes = Files::readBytes(m_file, kMaxFileBytes);
     if (!bytes) {
@@ -51,6 +56,27 @@ void LocalStore::load() {
         return;
     }
     m_data = std::move(value->asMap());
+}
+
+// A write that was cut short (the process killed between writing its temporary file and renaming it) leaves the
+// temporary file beside the store. Those of processes that are gone are removed; a live writer's are left alone.
+void LocalStore::removeStaleTemporaries() {
+    const std::string prefix = "." + m_file.filename().string() + ".tmp-";
+    std::error_code error;
+    fs::directory_iterator entries(m_file.parent_path(), error);
+    if (error) return;
+    for (const auto& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0 || !entry.is_regular_file(error)) continue;
+        const std::string pidText = name.substr(prefix.size(), name.find('-', prefix.size()) - prefix.size());
+        char* end = nullptr;
+        const long pid = std::strtol(pidText.c_str(), &end, 10);
+        const bool parsed = !pidText.empty() && end && *end == '\0' && pid > 0;
+        const bool writerAlive = parsed && pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM);
+        if (writerAlive) continue;
+        fs::remove(entry.path(), error);
+        if (!error) trace("LocalStore " + m_name + ": removed the temporary file of an interrupted write, " + name);
+    }
 }
 
 void LocalStore::setAside(const std::string& why) {

@@ -14,7 +14,8 @@ namespace rt {
 // JSON file, Directories::appStorage()/stores/<name>.json, holding the map of properties (ValueJson says how values
 // become JSON). Changes stay in memory until flush(), which replaces the file atomically (Files::writeBytes), so a
 // crash never leaves a half-written store. A file that does not parse is treated as an empty store and moved aside
-// as <name>.corrupt for inspection.
+// as <name>.corrupt for inspection. Opening a store removes the temporary files that writes cut short by a kill
+// left beside it.
 class LocalStore {
 public:
     // Store files larger than this are treated as unreadable.
@@ -45,6 +46,7 @@ public:
 
 private:
     void load();
+    void removeStaleTemporaries();
     void setAside(const std::string& why);
 
     std::string m_name;

@@ -140,23 +140,29 @@ std::vector<std::string> Library::symbolNames() const {
 std::shared_ptr<DisplayObject> Library::create(const std::string& typeName) {
     const SymbolDef* def = symbol(typeName);
     if (!def) return nullptr;
+    auto object = makeObject(*def);
+    if (def->decorative) object->setDecorative(true);
+    return object;
+}
+
+std::shared_ptr<DisplayObject> Library::makeObject(const SymbolDef& def) {
     std::shared_ptr<DisplayObject> object;
-    switch (def->kind) {
-    case SymbolKind::Clip: return makeClip(*def);
-    case SymbolKind::Sprite: return makeSprite(*def);
-    case SymbolKind::Button: return makeButton(*def);
-    case SymbolKind::Text: return makeText(*def);
+    switch (def.kind) {
+    case SymbolKind::Clip: return makeClip(def);
+    case SymbolKind::Sprite: return makeSprite(def);
+    case SymbolKind::Button: return makeButton(def);
+    case SymbolKind::Text: return makeText(def);
     case SymbolKind::Shape: {
         auto shape = rt::make<Shape>();
-        def->drawing.drawInto(shape->graphics());
+        def.drawing.drawInto(shape->graphics());
         object = shape;
         break;
     }
-    case SymbolKind::Svg: object = rt::make<SvgShape>(def->svg); break;
-    case SymbolKind::Bitmap: object = rt::make<Bitmap>(def->bitmap, def->smoothing); break;
+    case SymbolKind::Svg: object = rt::make<SvgShape>(def.svg); break;
+    case SymbolKind::Bitmap: object = rt::make<Bitmap>(def.bitmap, def.smoothing); break;
     }
-    object->setTypeName(def->name);
-    if (def->kind != SymbolKind::Bitmap) object->setSharedContentId(contentId(*def));
+    object->setTypeName(def.name);
+    if (def.kind != SymbolKind::Bitmap) object->setSharedContentId(contentId(def));
     return object;
 }
 

@@ -64,6 +64,8 @@ private:
     // A text symbol's box may sit off its origin; every placement of it moves the field by that offset.
     void offsetTextPlacements();
 
+    // The object of a symbol, before the symbol-wide settings (decoration) are applied.
+    std::shared_ptr<DisplayObject> makeObject(const SymbolDef& def);
     std::shared_ptr<DisplayObject> makeClip(const SymbolDef& def);
     uint64_t contentId(const SymbolDef& def);
     std::shared_ptr<DisplayObject> makeSprite(const SymbolDef& def);

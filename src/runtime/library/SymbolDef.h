@@ -32,6 +32,7 @@ struct SymbolDef {
     std::string name;
     SymbolKind kind = SymbolKind::Sprite;
     std::string file; // the symbol file it came from, for messages
+    bool decorative = false; // every object made of it takes no pointer input (DisplayObject::decorative)
 
     std::shared_ptr<const TimelineData> timeline; // clip; sprite (its children as one frame)
     VectorDrawing drawing;                        // clip and sprite (under the children), shape

@@ -64,6 +64,7 @@ void SymbolParser::parseSymbol(const nlohmann::json& j, const std::string& file)
     ctx.symbol = def->name;
     checkName(def->name, ctx);
     def->file = file;
+    def->decorative = readBool(j, "decorative", false, ctx);
     std::string kind = requireText(j, "kind", ctx);
     // Pushed before its parts so inline button states follow their button.
     m_out.push_back(def);

@@ -36,8 +36,6 @@ public:
     static constexpr size_t kMaxMerged = 6;
 
 private:
-    bool mergeOnePair(double slack);
-
     Rectangle m_limit;
     std::vector<Rectangle> m_rects;
 };

@@ -110,6 +110,7 @@ void SdlInput::handleWindow(const SDL_WindowEvent& event) {
         return;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         m_window.refreshSize();
+        describeScreen(m_runtime, m_window);
         return;
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
         m_window.refreshSize();
@@ -126,7 +127,12 @@ void SdlInput::handleWindow(const SDL_WindowEvent& event) {
 void SdlInput::describeScreen(Runtime& runtime, const SdlWindow& window) {
     DeviceInfo& device = runtime.singleton<DeviceInfo>();
     SdlDevice::describe(device, window.displayIndex());
-    runtime.stage().setScreenSize(device.screenWidth, device.screenHeight);
+    // The stage is stretched to the window, not to the monitor: what the stage's screen is on the desktop.
+    const StageViewport::PixelRect shown = window.viewport().stageRect();
+    if (shown.width > 0 && shown.height > 0)
+        runtime.stage().setScreenSize(shown.width, shown.height);
+    else
+        runtime.stage().setScreenSize(device.screenWidth, device.screenHeight);
 }
 
 void SdlInput::setActive(bool active) {

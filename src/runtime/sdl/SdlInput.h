@@ -22,8 +22,8 @@ public:
     // Delivers one event.
     void handle(const SDL_Event& event);
 
-    // Fills the runtime's DeviceInfo from the screen the window is on and gives the stage that screen's size (at
-    // start and when the window moves to another screen).
+    // Fills the runtime's DeviceInfo from the screen the window is on and gives the stage the size in pixels it is
+    // shown at, the window's drawable (at start, on a resize and when the window moves to another screen).
     static void describeScreen(Runtime& runtime, const SdlWindow& window);
 
 private:

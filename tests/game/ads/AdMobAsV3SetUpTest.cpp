@@ -166,6 +166,7 @@ TEST(AdMobAsV3Request, ContentRatingFromConsentIsAdoptedAndKept) {
     EXPECT_TRUE(ads.logged("Content Rating : G"));
 
     ads.consent->rating = "";
+    ads.runtime->advanceTime(1000); // the preload is answered: one request at a time
     manager->loadInterstitialAd(false, 0, true);
     ASSERT_EQ(ads.network->requests().size(), 2u);
     EXPECT_EQ(ads.network->requests()[0].maxAdContentRating, "G");

@@ -2,6 +2,7 @@
 
 #include "GameMain.h"
 #include "GameSetup.h"
+#include "webgame/DataVo.h"
 #include "webgame/utils/Assets.h"
 
 #include "runtime/display/Stage.h"
@@ -13,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
+#include <map>
+#include <set>
 
 using namespace game;
 
@@ -27,6 +31,23 @@ std::vector<int> stepsStarted(rt::HeadlessRuntime& runtime) {
     return steps;
 }
 
+// The game's own art in a headless run, its classes bound, as the runner sets it up.
+struct GameArtRun {
+    GameArtRun() {
+        GameSetup::registerClasses(library->classes());
+        runtime.setSymbols(library.get());
+        Assets::setLibrary(library.get());
+    }
+    ~GameArtRun() { Assets::setLibrary(nullptr); }
+    // Puts the root on the stage, as the runner does.
+    void start() {
+        runtime.update([&] { runtime.stage().addChild(library->create(GameSetup::ROOT_SYMBOL)); });
+    }
+
+    std::unique_ptr<rt::Library> library = rt::Library::load(std::filesystem::path(PIZZA_SOURCE_DIR) / "assets");
+    rt::HeadlessRuntime runtime;
+};
+
 bool isPng(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     char signature[8] = {};
@@ -39,11 +60,8 @@ bool isPng(const std::filesystem::path& path) {
 // The game's own art, played by the bot from the preloader through every step, cooking included, the end step
 // and the replay to the title, without skipping a step; each step is pictured when it first waits for the player.
 TEST(AutoPlayerGameArtTest, BotPlaysEveryStepOfTheGameArtInOrderAndBackToTheTitle) {
-    auto library = rt::Library::load(std::filesystem::path(PIZZA_SOURCE_DIR) / "assets");
-    rt::HeadlessRuntime runtime;
-    GameSetup::registerClasses(library->classes());
-    runtime.setSymbols(library.get());
-    Assets::setLibrary(library.get());
+    GameArtRun run;
+    rt::HeadlessRuntime& runtime = run.runtime;
     rt::test::ArtFolder out;
     rt::CairoRenderer renderer;
     AutoPlayer::Options options;
@@ -54,7 +72,7 @@ TEST(AutoPlayerGameArtTest, BotPlaysEveryStepOfTheGameArtInOrderAndBackToTheTitl
     };
     AutoPlayer bot(runtime, options);
     bot.attach();
-    runtime.update([&] { runtime.stage().addChild(library->create(GameSetup::ROOT_SYMBOL)); });
+    run.start();
     ASSERT_NE(dynamic_cast<GameMain*>(runtime.stage().getChildAt(0)), nullptr);
 
     std::vector<int> expected;
@@ -66,5 +84,42 @@ TEST(AutoPlayerGameArtTest, BotPlaysEveryStepOfTheGameArtInOrderAndBackToTheTitl
     EXPECT_FALSE(runtime.log().contains("[autoplay]"));
     for (int step = 0; step < 20; ++step)
         EXPECT_TRUE(isPng(AutoPlayer::shotPath(*options.shotsDir, step))) << step;
-    Assets::setLibrary(nullptr);
+}
+
+// Two rounds of the bot, the second with another kind of pizza: the baking step of each round shows on its pizza
+// the toppings of that round only, every one the bot put there and none from the round before.
+TEST(AutoPlayerGameArtTest, ASecondRoundStartsWithABarePizza) {
+    GameArtRun run;
+    rt::HeadlessRuntime& runtime = run.runtime;
+    AutoPlayer bot(runtime, AutoPlayer::Options{});
+    bot.attach();
+    run.start();
+
+    // The toppings of a kind as its tray frame shows them: instance name -> topping symbol.
+    auto traysOf = [&](int kind) {
+        std::map<std::string, std::string> items;
+        auto trays = std::dynamic_pointer_cast<rt::MovieClip>(run.library->create("ToppingItems"));
+        runtime.update([&] { trays->gotoAndStop(kind); });
+        for (int i = 0; i < trays->numChildren(); ++i) {
+            rt::DisplayObject* child = trays->getChildAt(i);
+            if (!child->name().empty()) items[child->name()] = child->typeName();
+        }
+        return items;
+    };
+    std::vector<int> kinds;
+    const std::string baking = "[currentStep:] 18";
+    for (int frame = 0; frame < 30000 && kinds.size() < 2; frame += 10) {
+        const size_t before = stepsStarted(runtime).size();
+        runtime.advanceFrames(10);
+        const auto started = stepsStarted(runtime);
+        for (size_t i = before; i < started.size(); ++i) {
+            if (started[i] != 18) continue;
+            kinds.push_back(DataVo::petNo());
+            std::map<std::string, std::string> placed;
+            for (const auto& [name, record] : DataVo::posData()) placed[name] = record.clzName;
+            EXPECT_EQ(placed, traysOf(DataVo::petNo())) << "round " << kinds.size();
+        }
+    }
+    ASSERT_EQ(kinds.size(), 2u);
+    EXPECT_NE(kinds[0], kinds[1]);
 }

@@ -6,11 +6,14 @@
 #include "privacy/PrivacyPolicy.h"
 #include "privacy/QuilPopup.h"
 
+#include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/io/LocalStore.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace game;
 using game::test::ClipEf;
@@ -271,4 +274,67 @@ TEST_F(CtrlEUTest, TheNextRunStartsFromTheStoredDescriptionAndTable) {
         EXPECT_TRUE(fresh->getVal("int_age").isNone());
         EXPECT_EQ(CtrlEU::INS(), fresh);
     }
+}
+
+// Saves are gathered: the many saves of one update are one write after it, the popups' leaving writes at once, and
+// a description already stored as it is is not written again (each write replaces the file, so its identity tells).
+TEST_F(CtrlEUTest, SavesOfOneUpdateAreOneWriteAndAnUnchangedDescriptionIsNotRewritten) {
+    const auto file = rt::LocalStore::getLocal("quilEU")->file();
+    std::string saves;
+    for (int i = 0; i < 7000; ++i) saves += " save=;";
+    const std::string description = "onStart:' int_iba=0;" + saves + "' popup_group: { p: { ctrl_a: {} } }";
+    ctrl->parse(description);
+    EXPECT_TRUE(storedTable().getVal("int_iba").isNone()) << "not written inside the update";
+    runtime.advanceTime(1);
+    EXPECT_EQ(storedTable().getVal("int_iba").toText(), "0");
+    auto written = [&] {
+        struct stat info {};
+        return ::stat(file.c_str(), &info) == 0 ? static_cast<long long>(info.st_ino) : -1LL;
+    };
+    const long long before = written();
+    runtime.advanceTime(100);
+    EXPECT_EQ(written(), before) << "nothing left to write";
+
+    // The same description again, as the next start's request would bring it: no write.
+    auto again = CtrlEU::make(std::make_shared<TestElementFactory>());
+    again->parse("popup_group: { p: { ctrl_a: {} } }");
+    const long long afterOther = written();
+    EXPECT_NE(afterOther, before) << "a new description is stored";
+    again->parse("popup_group: { p: { ctrl_a: {} } }");
+    EXPECT_EQ(written(), afterOther);
+
+    // Leaving writes before the game goes on.
+    again->setVal("int_agree", rt::Value(1));
+    again->gotoPopup("game");
+    EXPECT_EQ(storedTable().getVal("int_agree").toText(), "1");
+}
+
+// The runtime is scaled down and centred on the stage as the controller places it: the cover still lies over the
+// whole stage, so nothing beside a popup (the settings button in its corner) stays undimmed or takes a press.
+TEST_F(CtrlEUTest, TheCoverLiesOverTheWholeStage) {
+    int shieldPresses = 0;
+    auto shield = rt::make<rt::Sprite>();
+    shield->graphics().beginFill(0x00FF00);
+    shield->graphics().drawRect(0, 0, 80, 80);
+    shield->graphics().endFill();
+    shield->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++shieldPresses; });
+    root->addChildAt(shield, 0);
+    const double scale = 680 / 768.0;
+    ctrl->setScaleX(scale);
+    ctrl->setScaleY(scale);
+    ctrl->setX(512);
+    ctrl->setY(340);
+    // The cover's art: a dim rectangle drawn around the runtime's centre.
+    ctrl->cover()->graphics().beginFill(0x2A1810, 0.72);
+    ctrl->cover()->graphics().drawRect(-512, -340, 2048, 1360);
+    ctrl->cover()->graphics().endFill();
+
+    ctrl->parse("popup_group: { p: { ctrl_a: {} } }");
+    const rt::Rectangle covered = ctrl->cover()->getBounds(&runtime.stage());
+    EXPECT_NEAR(covered.x, 0, 0.5);
+    EXPECT_NEAR(covered.y, 0, 0.5);
+    EXPECT_NEAR(covered.width, 1024, 0.5);
+    EXPECT_NEAR(covered.height, 680, 0.5);
+    runtime.click(20, 20);
+    EXPECT_EQ(shieldPresses, 0);
 }

@@ -147,3 +147,40 @@ TEST_F(PrivacyPanelTest, TheShownPanelScrollsByDraggingWithinItsRangeAndClosesOn
 }
 
 } // namespace
+
+// A text nested deeper than the markup reader goes shows next to nothing: the good copy kept from before stays on
+// the panel and in the file.
+TEST_F(PrivacyPanelTest, AnUnreadableTextKeepsTheGoodStoredCopy) {
+    const std::string good = std::string(3000, 'g');
+    server.setPrivacyText(good);
+    startRun();
+    ASSERT_TRUE(answered());
+    ASSERT_EQ(panel->field().text(), good);
+
+    server.setPrivacyText("<html><body>" + repeated("<b>", 400) + std::string(4000, 'x') + "</body></html>");
+    startRun();
+    ASSERT_TRUE(answered());
+    EXPECT_EQ(panel->field().text(), good);
+    std::optional<std::string> stored = PrivacyFiles::read(PrivacyFiles::POLICY_FILE);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_NE(stored->find(good), std::string::npos);
+}
+
+// Art whose text field has no mask of its own gets one over the text area, so scrolled text stays in its frame.
+TEST_F(PrivacyPanelTest, TheTextIsMaskedToItsFrame) {
+    startRun();
+    auto art = rt::make<rt::MovieClip>();
+    auto txt = rt::make<rt::TextField>();
+    txt->setName("txt");
+    txt->setX(-360);
+    txt->setWidth(680);
+    art->addChild(txt);
+    auto masked = PrivacyPanel::make(art);
+    ASSERT_NE(txt->mask(), nullptr);
+    const rt::Rectangle frame = txt->mask()->getBounds(art.get());
+    EXPECT_DOUBLE_EQ(frame.x, -360);
+    EXPECT_DOUBLE_EQ(frame.width, 680);
+    EXPECT_DOUBLE_EQ(frame.y, -340);
+    EXPECT_DOUBLE_EQ(frame.height, 740);
+    EXPECT_NE(panel->field().mask(), nullptr) << "the drawn panel is masked the same way";
+}

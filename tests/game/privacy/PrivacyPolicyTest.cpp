@@ -384,6 +384,7 @@ TEST_F(PrivacyPolicyTest, ConsentStoredAsZeroIsAskedAgainButShowsNoPopup) {
         auto earlier = CtrlEU::make(std::make_shared<TestElementFactory>());
         earlier->setVal("int_agree", rt::Value(0));
         earlier->save();
+        earlier->writeTable();
     }
     startRun();
     init();
@@ -392,6 +393,120 @@ TEST_F(PrivacyPolicyTest, ConsentStoredAsZeroIsAskedAgainButShowsNoPopup) {
     EXPECT_EQ(policy().ctrl()->popupGroup().size(), 1u);
     EXPECT_FALSE(policy().ctrl()->hasElement("ctrl_a"));
     EXPECT_EQ(policy().ctrl()->cover()->parent(), nullptr);
+}
+
+// An 8-year-old's refusal stored in an earlier start survives any start whose description does not come: the
+// fallback's defaults do not replace it and nothing hands back to the game a second time.
+TEST_F(PrivacyPolicyTest, ASettledAnswerIsNeverReplacedByTheFallback) {
+    struct Case {
+        const char* name;
+        int status;
+        std::string description;
+        bool hold;
+    };
+    const Case cases[] = {
+        {"ServerError", 500, "onStart:' goto=game;'", false},
+        {"TooLarge", 200, "onStart:' goto=game;' " + std::string(PrivacyPolicy::kMaxDescriptionBytes, ' '), false},
+        {"Silent", 200, "onStart:' goto=game;'", true},
+        {"Garbage", 200, "<html><body>Please log in</body></html>", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        root.reset();
+        runtime.reset();
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directories(folder.path);
+        startRun();
+        {
+            auto earlier = CtrlEU::make(std::make_shared<TestElementFactory>());
+            for (auto [key, value] : {std::pair{"int_agree", 0}, {"int_iba", 0}, {"int_age", 8}, {"int_coppa", 1}})
+                earlier->setVal(key, rt::Value(value));
+            earlier->save();
+        earlier->writeTable();
+        }
+        server.descriptionStatus = c.status;
+        server.description = c.description;
+        if (c.hold) server.holdDescription();
+        startRun();
+        init();
+        runtime->advanceFrames(PrivacyPolicy::POPUP_REQUST_DELAY + 10);
+        ASSERT_TRUE(runUntil([&] { return !policy().descriptionPending(); }));
+        server.release();
+        EXPECT_FALSE(runtime->log().contains("[PrivacyPolicy] loadDefaultGlobVar()"));
+        EXPECT_EQ(policy().getGlobalValue("int_agree").toText(), "0");
+        EXPECT_EQ(policy().getGlobalValue("int_iba").toText(), "0");
+        EXPECT_EQ(policy().getGlobalValue("int_age").toText(), "8");
+        EXPECT_EQ(policy().getGlobalValue("int_coppa").toText(), "1");
+        EXPECT_EQ(closed, 0) << "no second hand-back with other values";
+        startRun(); // the values stored on leaving this start are the same
+        init();
+        EXPECT_EQ(policy().getGlobalValue("int_iba").toText(), "0");
+    }
+}
+
+// Answers that would leave the player before popups without a way on, or before the game without a hand-back: each
+// ends within the wait of a silent service, in the fallback on a first start and in the stored answers on a later
+// one, with the popups gone and the game told once. A popup with something to press is no dead end.
+TEST_F(PrivacyPolicyTest, ADescriptionThatLeadsNowhereEndsLikeAFailedRequest) {
+    const std::string deep = "popup_group: " + std::string(30000, '{') + std::string(30000, '}');
+    const std::string pressable = " clip_go: { onPress:' goto=game;' }";
+    struct Case {
+        const char* name;
+        std::string description;
+        bool deadEnd;
+    };
+    const Case cases[] = {
+        {"SettlesButNeverLeaves", "onStart:' int_agree=1;'", true},
+        {"NothingPressable", "popup_group: { p: { ctrl_a: {} } }", true},
+        {"UnknownFirstKind", "popup_group: { p: { zzz_a: {}" + pressable + " } }", true},
+        {"GotoAMissingPopup", "popup_group: { p: { ctrl_a: { onStart:' goto=nowhere;' }" + pressable + " } }", true},
+        {"PopupsSendingEachOtherBack",
+         "popup_group: { a: { ctrl_x: { onStart:' goto=b;' } } b: { ctrl_y: { onStart:' goto=a;' } } }", true},
+        {"ThirtyThousandNestedBraces", deep, true},
+        {"GeometryNotANumber", "curPopUp.x:'abc', popup_group: { p: {" + pressable + " } }", true},
+        {"ZeroAspect", "aspectStageWH:'0', popup_group: { p: {" + pressable + " } }", true},
+        {"AButtonToPress", "popup_group: { p: {" + pressable + " } }", false},
+    };
+    for (bool laterStart : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (laterStart ? ", later start" : ", first start"));
+            root.reset();
+            runtime.reset();
+            std::filesystem::remove_all(folder.path);
+            std::filesystem::create_directories(folder.path);
+            startRun();
+            if (laterStart) {
+                auto earlier = CtrlEU::make(std::make_shared<TestElementFactory>());
+                earlier->setVal("int_agree", rt::Value(0));
+                earlier->setVal("int_iba", rt::Value(0));
+                earlier->save();
+                earlier->writeTable();
+                startRun();
+            }
+            server.description = c.description;
+            init();
+            ASSERT_TRUE(runUntil([&] { return arrived == 1; }));
+            runtime->advanceFrames(PrivacyPolicy::POPUP_REQUST_DELAY + 2);
+            // With consent settled the first popup is not shown: the game already goes on with the stored answers.
+            const bool stillAsking = policy().ctrl()->ticking();
+            EXPECT_EQ(stillAsking, !c.deadEnd && !laterStart) << "the popups are gone unless the player can act";
+            if (stillAsking) {
+                EXPECT_TRUE(policy().ctrl()->playerCanAct());
+                continue;
+            }
+            EXPECT_EQ(policy().ctrl()->cover()->parent(), nullptr);
+            if (laterStart) {
+                EXPECT_FALSE(runtime->log().contains("[PrivacyPolicy] loadDefaultGlobVar()"));
+                EXPECT_EQ(policy().getGlobalValue("int_iba").toText(), "0") << "the stored refusal stays";
+                EXPECT_LE(closed, 1);
+            } else {
+                EXPECT_EQ(logCount("[PrivacyPolicy] loadDefaultGlobVar()"), 1u);
+                EXPECT_EQ(policy().appliedDescription(), PrivacyPolicy::FALLBACK_DESCRIPTION);
+                EXPECT_EQ(policy().getGlobalValue("int_iba"), rt::Value(1));
+                EXPECT_EQ(closed, 1) << "the game is told once";
+            }
+        }
+    }
 }
 
 TEST_F(PrivacyPolicyTest, BeforeInitValuesReadNullAndReportsDoNothing) {

@@ -65,8 +65,8 @@ TEST(NewEndStepTest, ReplayGoesBackToTheTitle) {
     EXPECT_EQ(end.art.root->countPlay(), 2);
 }
 
-// With ads the end step hides the banner. One tap on the more-games button reaches btnLinkHandler twice (through
-// the button's own MORE_GAME and directly): the screen comes up over the root and both showings are reported.
+// With ads the end step hides the banner. One tap on the more-games button reaches btnLinkHandler once (through
+// the button's own MORE_GAME): the screen comes up over the root and its showing is reported once.
 TEST(NewEndStepTest, MoreGamesButtonOpensTheMoreGamesScreenAndAdsHideTheBanner) {
     test::PublisherOnLoopback publisher;
     GameArt art;
@@ -81,12 +81,13 @@ TEST(NewEndStepTest, MoreGamesButtonOpensTheMoreGamesScreenAndAdsHideTheBanner) 
     ASSERT_EQ(test::moreGamesScreen(art), nullptr);
 
     art.runtime.click(test::MORE_X, test::MORE_Y);
-    EXPECT_EQ(art.logCount("btnLinkHandler called"), 2);
+    EXPECT_EQ(art.logCount("btnLinkHandler called"), 1);
     rt::DisplayObjectContainer* screen = test::moreGamesScreen(art);
     ASSERT_NE(screen, nullptr);
     EXPECT_GT(art.runtime.stage().getChildIndex(screen), art.runtime.stage().getChildIndex(art.root.get()));
     EXPECT_TRUE(iotest::runUntil(art.runtime, [&] {
-        return publisher.service.count("sendData/moreappsImpression") >= 2;
+        return publisher.service.count("sendData/moreappsImpression") >= 1;
     }));
-    EXPECT_EQ(publisher.service.count("sendData/moreappsImpression"), 2u);
+    art.runtime.advanceFrames(30);
+    EXPECT_EQ(publisher.service.count("sendData/moreappsImpression"), 1u);
 }

@@ -59,7 +59,16 @@ const char* kCommon = R"(
      {"keys": [{"frame": 1, "symbol": "Preloader", "name": "bar_content", "x": 412, "y": 300},
                {"frame": 2, "empty": true}]},
      {"keys": [{"frame": 3, "symbol": "MainClip", "name": "main"}]},
-     {"keys": [{"frame": 3, "symbol": "Button", "name": "btnMusic", "x": 960, "y": 40}]}]})";
+     {"keys": [{"frame": 3, "symbol": "MusicButton", "name": "btnMusic", "x": 960, "y": 40}]},
+     {"keys": [{"frame": 3, "symbol": "Slider", "name": "slider", "x": 600, "y": 40}]}]},
+  {"name": "MusicButton", "kind": "clip", "frames": 1, "layers": [
+     {"keys": [{"frame": 1, "symbol": "Button", "name": "face"}]},
+     {"keys": [{"frame": 1, "symbol": "Dot", "name": "iconOff", "visible": false}]}]},
+  {"name": "SliderBar", "kind": "clip", "frames": 1, "draw": [{"fill": "#FFFFFF", "rect": [0, -10, 200, 20]}], "layers": []},
+  {"name": "SliderKnob", "kind": "clip", "frames": 1, "draw": [{"fill": "#FF8A3D", "circle": [0, 0, 20]}], "layers": []},
+  {"name": "Slider", "kind": "clip", "frames": 1, "layers": [
+     {"keys": [{"frame": 1, "symbol": "SliderBar", "name": "track"}]},
+     {"keys": [{"frame": 1, "symbol": "SliderKnob", "name": "thumb"}]}]})";
 
 const char* kConsentStore = "quilEU";
 
@@ -105,6 +114,7 @@ rt::Point choiceCentre(int k) { return {100.0 + 150.0 * k, 300.0}; }
 GameArt::GameArt(bool withMidLoading) {
     folder.writeLibrary(gameArtSymbols(withMidLoading), GameSetup::ROOT_SYMBOL);
     folder.write("sounds/pop.wav", rt::test::makeWav(200.0));
+    folder.write("sounds/bgAudio.wav", rt::test::makeWav(1000.0));
     library = rt::Library::load(folder.dir());
     GameSetup::registerClasses(library->classes());
     runtime.setSymbols(library.get());

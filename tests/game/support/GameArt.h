@@ -18,7 +18,9 @@ namespace game::test {
 
 // A small stand-in for the game's art, with every name the root and the three steps look up:
 // - "GameRoot" (3 frames): the preloader "bar_content" (frame 1 progress: "Loader_txt", "loadbar" > "bar";
-//   frame 2 waiting) on frame 1; "main" and "btnMusic" on frame 3, labelled "startFrame";
+//   frame 2 waiting) on frame 1; "main", the music button "btnMusic" (its "face" at (960, 40), "iconOff") and the
+//   volume slider "slider" (its "track" 200 wide from (600, 40), "thumb") on frame 3, labelled "startFrame";
+//   the background music "bgAudio" (1 s) and "pop";
 // - "main" (20 frames): the title's "stepMC" > "btnPlay" on frame 1; turn scenes "stepMC" > "movieMC" on frames
 //   2, 5, 9, 12, 16, 18; the dish "bowl" > "food" > "resource" / "innerFood", "btnReplay" and "btnMoreGame" on 20;
 // - the turn scene of frames 2, 9, 12, 16, 18 has 41 frames and no "step" label, with "s0".."s5" from frame 21 on;

@@ -47,6 +47,32 @@ TEST_F(PointerInputTest, TopmostChildIsTheTargetAndClickPairsDownAndUp) {
     EXPECT_TRUE(seen.empty());
 }
 
+// Decoration over a button, even a container whose children would take the pointer and a bare shape that would
+// make its parent the target, lets the tap through to the button; the same objects undecorated catch it.
+TEST_F(PointerInputTest, DecorationLetsTapsThroughToWhatLiesBelow) {
+    for (bool decorative : {true, false}) {
+        auto button = filledSprite(0, 0, 100, 100);
+        auto layer = make<Sprite>();
+        auto hint = filledSprite(10, 10, 30, 30); // a container with a tappable child
+        hint->addChild(filledSprite(0, 0, 10, 10));
+        auto shadow = make<Shape>(); // a drawing: its ink would make the layer the target
+        shadow->graphics().beginFill(0);
+        shadow->graphics().drawRect(50, 50, 30, 30);
+        shadow->graphics().endFill();
+        hint->setDecorative(decorative);
+        shadow->setDecorative(decorative);
+        layer->addChild(hint);
+        layer->addChild(shadow);
+        rt.stage().addChild(button);
+        rt.stage().addChild(layer);
+        InteractiveObject* expected = decorative ? static_cast<InteractiveObject*>(button.get()) : nullptr;
+        EXPECT_EQ(rt.pointer().targetAt({12, 12}), decorative ? expected : hint->getChildAt(0)) << decorative;
+        EXPECT_EQ(rt.pointer().targetAt({60, 60}), decorative ? expected : layer.get()) << decorative;
+        rt.stage().removeChild(layer.get());
+        rt.stage().removeChild(button.get());
+    }
+}
+
 TEST_F(PointerInputTest, MouseChildrenFalseMakesTheContainerTheTarget) {
     auto box = make<Sprite>();
     auto inner = filledSprite(10, 10, 20, 20);

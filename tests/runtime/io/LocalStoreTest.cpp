@@ -116,6 +116,25 @@ TEST_F(LocalStoreTest, UnreadableStoreIsSetAsideAndTreatedAsEmpty) {
     }
 }
 
+// A kill between writing the temporary file and renaming it leaves the temporary file behind: opening the store
+// removes those of writers that are gone and keeps a live writer's and other stores' files.
+TEST_F(LocalStoreTest, OpeningRemovesTheTemporaryFilesOfInterruptedWrites) {
+    const fs::path folder = storeFile("save").parent_path();
+    const std::string gone = ".save.json.tmp-2147483646-0";
+    const std::string live = ".save.json.tmp-1-3"; // process 1 is always running
+    const std::string other = ".other.json.tmp-2147483646-0";
+    for (const auto& name : {gone, live, other}) writeRaw(folder / name, "{\"half\": ");
+    writeRaw(storeFile("save"), "{\"level\": 3}");
+
+    auto run = openRun();
+    auto store = LocalStore::getLocal("save");
+    EXPECT_EQ(store->data().at("level").toNumber(), 3);
+    EXPECT_FALSE(fs::exists(folder / gone));
+    EXPECT_TRUE(fs::exists(folder / live));
+    EXPECT_TRUE(fs::exists(folder / other));
+    EXPECT_TRUE(run->log().contains("LocalStore save: removed the temporary file of an interrupted write, " + gone));
+}
+
 TEST_F(LocalStoreTest, FailedFlushOnAFullDiskKeepsTheOldFileAndTheData) {
     auto run = openRun();
     auto store = LocalStore::getLocal("save");

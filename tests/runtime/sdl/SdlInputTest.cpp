@@ -135,3 +135,19 @@ TEST_F(SdlInputTest, EscapeIsTheBackKey) {
 }
 
 } // namespace
+
+// On the desktop the stage is stretched to the window, so the screen it is shown on is the window's drawable (the
+// popups' stretch and the banner's size read it), also after a resize; the monitor's size says nothing about it.
+TEST_F(SdlInputTest, TheStagesScreenIsTheWindowAlsoAfterAResize) {
+    SdlInput::describeScreen(rt, *window);
+    EXPECT_EQ(rt.stage().fullScreenWidth(), window->viewport().stageRect().width);
+    EXPECT_EQ(rt.stage().fullScreenHeight(), window->viewport().stageRect().height);
+    const int before = rt.stage().fullScreenWidth();
+
+    SDL_SetWindowSize(SDL_GetWindowFromID(window->windowId()), 900, 300);
+    windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+    EXPECT_EQ(rt.stage().fullScreenWidth(), window->viewport().stageRect().width);
+    EXPECT_EQ(rt.stage().fullScreenHeight(), window->viewport().stageRect().height);
+    EXPECT_NE(rt.stage().fullScreenWidth(), before);
+    EXPECT_LT(rt.stage().fullScreenHeight(), rt.stage().fullScreenWidth() / 2) << "the window's shape, not a monitor's";
+}

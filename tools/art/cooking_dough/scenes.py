@@ -373,7 +373,7 @@ SCENE = "DoughRoom"
 
 def room():
     return still(SCENE, [{"symbol": "KitchenRoom"}, {"symbol": "WindowArt", "x": 170, "y": 210, "scale": 0.8},
-                         {"symbol": "ShelfArt", "x": 860, "y": 250}, {"symbol": "WallClock", "x": 860, "y": 130}])
+                         {"symbol": "ShelfArt", "x": 770, "y": 250}, {"symbol": "WallClock", "x": 770, "y": 130}])
 
 
 def symbols():

@@ -33,7 +33,7 @@ def scenery():
     ox, oy, s = OVEN
     mouth_y = oy - 150 * s + 4
     return still("BakeScenery", [
-        {"symbol": "KitchenRoom"}, {"symbol": "ShelfArt", "x": 860, "y": 226, "scale": 0.8},
+        {"symbol": "KitchenRoom"}, {"symbol": "ShelfArt", "x": 856, "y": 240, "scale": 0.5},
         {"symbol": "FloorShadow", "x": ox, "y": 676, "scaleX": 2.6},
         {"symbol": "OvenArt", "x": ox, "y": oy, "scale": s},
         {"symbol": "OvenGlow", "x": ox, "y": mouth_y - 40, "scale": s},

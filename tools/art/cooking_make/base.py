@@ -17,8 +17,9 @@ HIP = 85               # the cook's hip height in cook units
 
 def generated_file(symbols):
     """A symbol file of this package (the same layout as the shell's, so both read alike in review)."""
-    from shell.common import dumps
-    doc = {"generatedBy": "tools/art/make-art (edit tools/art/cooking_make, not this file)", "symbols": symbols}
+    from shell.common import dumps, mark_decoration
+    doc = {"generatedBy": "tools/art/make-art (edit tools/art/cooking_make, not this file)",
+           "symbols": mark_decoration(symbols)}
     return dumps(doc) + "\n"
 
 

@@ -201,7 +201,7 @@ def step_clip():
 
 def symbols():
     out = cuttools.symbols() + [board_art(), flash(),
-                                backdrop("CutScenery", ("window", 214, 172, 0.8), ("pans", 820, 150, 1))]
+                                backdrop("CutScenery", ("window", 214, 172, 0.8), ("pans", 790, 150, 1))]
     specs = goods()
     for kind, names, _ in KIND_BOARDS:
         for name in names:

@@ -91,7 +91,7 @@ def step_clip():
 
 
 def symbols():
-    return ([backdrop("KindScenery", ("window", 200, 172, 0.8), ("clock", 380, 120, 1), ("shelf", 850, 214, 0.8))]
+    return ([backdrop("KindScenery", ("window", 200, 172, 0.8), ("clock", 380, 120, 1), ("shelf", 800, 214, 0.8))]
             + pizzas() + [tap_cycle_hint("HintTapKind", [(x + 30, y + 20) for x, y in PLATES]), step_clip()])
 
 

@@ -310,14 +310,15 @@ def step_clip():
                        seg(STEP2 + 1, "CheeseDropIn", x=bx, y=by), key(STEP2 + 35, empty=True)]),
         layer("hands", [key(1, empty=True), seg(STEP3, "MasherTool", name="hands", x=HANDS_REST[0], y=HANDS_REST[1]),
                         key(STEP3 + 1, empty=True),
-                        seg(STEP4, "SauceLadle", name="hands", x=JARS[1][0], y=JARS[1][1] - 80),
+                        # Left of the middle jar, so that its handle stays clear of the sound panel.
+                        seg(STEP4, "SauceLadle", name="hands", x=JARS[1][0] - 24, y=JARS[1][1] - 80),
                         key(STEP4 + 1, empty=True)]),
         layer("handsIndex2", [seg(STEP1, "DropHereHint", name="handsIndex2", x=bx, y=by), key(STEP1 + 1, empty=True),
                               seg(STEP2, "DropHereHint", name="handsIndex2", x=bx, y=by), key(STEP2 + 1, empty=True)]),
         layer("handsIndex1", [seg(STEP1, "HintDragTomatoes", name="handsIndex1"), key(STEP1 + 1, empty=True),
                               seg(STEP2, "HintDragCheese", name="handsIndex1"), key(STEP2 + 1, empty=True)]),
         layer("hint", [key(1, empty=True), seg(STEP3, "HintRubBowl"), key(STEP3 + 1, empty=True),
-                       seg(STEP4, "HintChooseSauce"), key(STEP4 + 1, empty=True)]),
+                       seg(STEP4, "HintChooseSauce", name="chooseHint"), key(STEP4 + 1, empty=True)]),
     ]
     labels = {"step1": STEP1, "step2": STEP2, "step3": STEP3, "step4": STEP4}
     return clip("SauceStep", layers, frames=L, labels=labels)
@@ -330,4 +331,4 @@ def symbols():
 
 def scenery():
     from .base import backdrop
-    return backdrop("SauceScenery", ("window", 250, 172, 0.8), ("shelf", 862, 214, 0.8))
+    return backdrop("SauceScenery", ("window", 250, 172, 0.8), ("shelf", 800, 214, 0.8))

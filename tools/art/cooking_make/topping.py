@@ -16,15 +16,16 @@ import math
 from shell.common import WHITE, clip, key, layer, n, shape, stroke
 from shell.pizza import CHEESE_R, SAUCES, SAUCE_R, spiral
 
-from .base import COOK_SCALE, backdrop, cook_feet, seg, tw
+from .base import COOK_SCALE, backdrop, cook_feet, drag_hint, seg, tw
 from .toppings import KIND_TOPPINGS
 
 PAN_AT = (512, 398)
 GRATE_FRAMES = 36          # strokes of cheese: one frame of the cheese and of the shreds per stroke
 SHREDS = 34
-CHEESE_AT = (880, 372)
+# The cheese and the next button stand clear of the sound panel at the stage's right edge (x 924 and on, y up to 400).
+CHEESE_AT = (860, 372)
 TRAYS = [(150, 380), (150, 566), (878, 566)]
-NEXT_AT = (926, 196)
+NEXT_AT = (850, 150)
 COUNTS = [[8, 5, 5], [6, 6, 7], [7, 6, 5]]
 
 
@@ -112,6 +113,8 @@ def step_clip():
         layer("a_shadow", [key(1, symbol="GoodShadow", name="a_shadow", x=cx + 4, y=cy + 56, scaleX=0.9)]),
         layer("a", [key(1, symbol="GrateCheese", name="a", x=cx, y=cy)]),
         layer("handIndex1", [key(1, symbol="HintRubCheese", name="handIndex1")]),
+        # Shown by the step once the cheese is on: carry a topping from a tray onto the pizza.
+        layer("handIndex2", [key(1, symbol="HintDragTopping", name="handIndex2", visible=False)]),
     ], frames=1)
 
 
@@ -134,7 +137,9 @@ def hints():
         cheese += [tw(key(g + 8, x=px + 70, y=py - 10)), tw(key(g + 16, x=px - 60, y=py + 20))]
         g += 16
     cheese += [key(g + 8, alpha=0), key(g + 9, empty=True)]
-    return [clip("HintRubCheese", [layer("cheese", cheese), layer("hand", keys)], frames=f + 20)]
+    tx, ty = TRAYS[0]
+    return [clip("HintRubCheese", [layer("cheese", cheese), layer("hand", keys)], frames=f + 20),
+            drag_hint("HintDragTopping", (tx + 10, ty), (px - 40, py))]
 
 
 def main_layers(frames):

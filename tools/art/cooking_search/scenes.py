@@ -185,12 +185,13 @@ def scene_still(name, decor):
 
 
 def scenes():
-    plant = {"symbol": "PottedPlant", "x": 918, "y": 372}
+    """The rooms of the searches; what hangs right of the cupboard keeps clear of the sound panel (x 924 and on)."""
+    plant = {"symbol": "PottedPlant", "x": 872, "y": 372}
     return [
-        scene_still("SearchScene1", [{"symbol": "WallClock", "x": 918, "y": 120}, plant]),
-        scene_still("SearchScene2", [{"symbol": "WindowArt", "x": 918, "y": 200, "scale": 0.7}]),
-        scene_still("SearchScene3", [{"symbol": "WallClock", "x": 918, "y": 120}, plant]),
-        scene_still("SearchScene4", [{"symbol": "HangingPans", "x": 918, "y": 30, "scale": 0.8}, plant]),
+        scene_still("SearchScene1", [{"symbol": "WallClock", "x": 872, "y": 120}, plant]),
+        scene_still("SearchScene2", [{"symbol": "WallClock", "x": 872, "y": 140, "scale": 0.8}]),
+        scene_still("SearchScene3", [{"symbol": "WallClock", "x": 872, "y": 120}, plant]),
+        scene_still("SearchScene4", [{"symbol": "HangingPans", "x": 872, "y": 30, "scale": 0.4}, plant]),
     ]
 
 

@@ -94,7 +94,8 @@ def scroll():
         {"fill": CHEESE, "stroke": stroke(), "roundRect": [-42, -34, 84, 68, 18]},
         {"fill": OUTLINE, "path": "M -18 -10 L 0 12 L 18 -10 Z"},
     ])
-    field = dict(text("PrivacyWheelText", [0, 2, w, 150], 36, ""), multiline=True)
+    # Three lines of 32 with a leading of 4 fit the drum's 150 with the middle one on the band; 36 clipped the third.
+    field = dict(text("PrivacyWheelText", [0, 2, w, 150], 32, ""), multiline=True)
     field["format"]["leading"] = 4
     parts = [place("PrivacyWheelDrum"), place("PrivacyWheelText", "txt"),
              place("PrivacyWheelUp", "btnUp", x=w / 2, y=-44), place("PrivacyWheelDown", "btnDown", x=w / 2, y=194)]

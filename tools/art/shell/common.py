@@ -108,6 +108,32 @@ def dumps(value, indent=0):
     return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
 
 
+# Decoration takes no pointer input (docs/art-format.md, "decorative"): a hint hand over a good, a sparkle, a shadow,
+# a glow or a puff of steam must never catch the tap meant for what it decorates. The rule goes by the families'
+# names, so a new hint or sparkle is decoration without anyone remembering to say so.
+DECORATION = ("Hint", "Shadow", "Sparkle", "Twinkle", "Glow", "Steam", "Confetti", "Sunburst", "StirGuide", "CutTrace",
+              "MixSwirl", "TopBarBack", "SliderGroove", "IconSpeaker")
+
+
+def is_decoration(sym):
+    return sym["kind"] != "text" and any(word in sym["name"] for word in DECORATION)
+
+
+def mark_decoration(symbols):
+    """The symbols with "decorative": true on every decoration, placed right after the kind."""
+    out = []
+    for sym in symbols:
+        if is_decoration(sym) and "decorative" not in sym:
+            marked = {}
+            for k, v in sym.items():
+                marked[k] = v
+                if k == "kind":
+                    marked["decorative"] = True
+            sym = marked
+        out.append(sym)
+    return out
+
+
 def symbol_file(symbols):
-    doc = {"generatedBy": "tools/art/make-art (edit tools/art/shell, not this file)", "symbols": symbols}
+    doc = {"generatedBy": "tools/art/make-art (edit tools/art/shell, not this file)", "symbols": mark_decoration(symbols)}
     return dumps(doc) + "\n"

@@ -36,10 +36,11 @@ def sunburst():
 
 
 def scenes():
-    """The stills behind the title, the cooking frames and the end."""
+    """The stills behind the title, the cooking frames and the end. The windows stand clear of the title's logo
+    slice, the end's "Yummy!" ribbon and the sound panel at the stage's right edge (x 924 and on)."""
     return [
         still("TitleScenery", [
-            {"symbol": "KitchenRoom"}, {"symbol": "ShelfArt", "x": 170, "y": 250}, {"symbol": "WindowArt", "x": 850, "y": 236},
+            {"symbol": "KitchenRoom"}, {"symbol": "ShelfArt", "x": 170, "y": 250}, {"symbol": "WindowArt", "x": 780, "y": 330, "scale": 0.75},
             {"symbol": "TableArt", "x": 560, "y": 474, "scale": 1.3},
             {"symbol": "FlourBagArt", "x": 800, "y": 474}, {"symbol": "JugArt", "x": 330, "y": 474, "scale": 0.8},
         ]),
@@ -60,8 +61,8 @@ def scenes():
             {"symbol": "OvenFire", "x": 512, "y": 650 - 160 * 1.05 + 6},
         ]),
         still("EndScenery", [
-            {"symbol": "KitchenRoom"}, {"symbol": "WindowArt", "x": 200, "y": 210},
-            {"symbol": "ShelfArt", "x": 860, "y": 260},
+            {"symbol": "KitchenRoom"}, {"symbol": "WindowArt", "x": 150, "y": 292, "scale": 0.7},
+            {"symbol": "ShelfArt", "x": 770, "y": 260},
         ]),
     ]
 

@@ -10,7 +10,7 @@ where the cook's hand will pick it up, and the bowl stands under the jug's spout
 """
 
 from . import cook
-from .common import clip, key, layer, n, still
+from .common import WHITE, clip, key, layer, n, shape, still
 from .scenery import cupboard_layers
 
 S = 0.9            # the cook's scale in the turn scenes
@@ -35,12 +35,24 @@ def point_world(rig, frame, prop, local, at, scale=S):
     return cook.to_stage(cook.point_of(f, *local), at, scale)
 
 
-def tap_layers(pause, spot, hand, spot_scale=1.0):
-    """The tap spot "s0" and the hint hand, shown on the pause frame only."""
+# The tap spots of the scenes that reach over the whole thing to touch, made by tap_layers.
+SPOTS = []
+
+
+def tap_layers(pause, spot, hand, spot_scale, thing, reach):
+    """The tap spot "s0" and the hint hand, shown on the pause frame only. The spot takes taps on the whole thing
+    it rings (reach: its stage rectangle x0, y0, x1, y1), not only within the ring: a child taps the door, the
+    bowl or the oven, wherever on it."""
     sx, sy = spot
     hx, hy = hand
+    x0, y0, x1, y1 = reach
+    pad = [(x0 - sx) / spot_scale, (y0 - sy) / spot_scale, (x1 - x0) / spot_scale, (y1 - y0) / spot_scale]
+    name = f"TurnTapSpot{thing}"
+    SPOTS.append(shape(f"TapPad{thing}", [{"fill": WHITE, "fillAlpha": 0, "rect": [n(v) for v in pad]}]))
+    SPOTS.append(clip(name, [layer("reach", [key(1, symbol=f"TapPad{thing}")]),
+                             layer("spot", [key(1, symbol="TurnTapSpot")])], frames=1))
     return [
-        layer("s0", [key(1, empty=True), key(pause, symbol="TurnTapSpot", name="s0", x=sx, y=sy, scale=spot_scale),
+        layer("s0", [key(1, empty=True), key(pause, symbol=name, name="s0", x=sx, y=sy, scale=spot_scale),
                      key(pause + 1, empty=True)]),
         layer("hint", [key(1, empty=True), key(pause, symbol="HintHand", x=hx, y=hy, rotation=-24),
                        key(pause + 1, empty=True)]),
@@ -93,7 +105,7 @@ def turn_cupboard():
                                      seg(doors + 6, "TwinklesSmall", x=cx, y=cy - 230, scale=0.4, alpha=0,
                                          tween={"ease": "backOut"}),
                                      key(doors + 16, scale=1.1, alpha=1)]))
-    layers += tap_layers(pause, (cx, cy - 200), (cx + 40, cy - 170), 1.5)
+    layers += tap_layers(pause, (cx, cy - 200), (cx + 40, cy - 170), 1.5, "Cupboard", (cx - 150, cy - 395, cx + 150, cy))
     return movie("TurnMovieCupboard", frames, pause, layers)
 
 
@@ -131,7 +143,8 @@ def turn_pour():
         seg(start, "CookPour", x=at[0], y=FEET, scale=S),
         seg(start + 71, "CookCheer", x=at[0], y=FEET, scale=S),
     ]))
-    layers += tap_layers(pause, (bowl_x, rim - 6), (bowl_x + 40, rim + 24), 0.9)
+    layers += tap_layers(pause, (bowl_x, rim - 6), (bowl_x + 40, rim + 24), 0.9, "Bowl",
+                         (bowl_x - 92 * bowl_scale - 10, rim - 70, bowl_x + 92 * bowl_scale + 10, top + 10))
     return movie("TurnMoviePour", frames, pause, layers)
 
 
@@ -167,7 +180,8 @@ def turn_carry():
         seg(start, "CookNormal", x=at[0], y=FEET, scale=S),
         seg(start + 18, "CookCheer", x=at[0], y=FEET, scale=S),
     ]))
-    layers += tap_layers(pause, (table_x, top - 40), (table_x + 40, top - 10), 1.0)
+    layers += tap_layers(pause, (table_x, top - 40), (table_x + 40, top - 10), 1.0, "Table",
+                         (table_x - 200 * table_scale, top - 100, table_x + 200 * table_scale, 650))
     return movie("TurnMovieCarry", frames, pause, layers)
 
 
@@ -193,7 +207,7 @@ def turn_roll():
     feet = behind_counter_feet()
     at = (COUNTER_X, feet)
     pin0 = cook_world("CookRoll", 1, "pin", at)
-    layers = room_layers(("window", 200, 200), ("clock", 520, 100), ("shelf", 830, 290))
+    layers = room_layers(("window", 200, 200), ("clock", 520, 100), ("shelf", 780, 290))
     start = pause + 1
     layers.append(layer("cook", [
         seg(1, "CookNormal", x=at[0], y=feet, scale=S),
@@ -226,7 +240,8 @@ def turn_roll():
     layers.append(layer("twinkles", [key(1, empty=True), seg(start + 52, "TwinklesSmall", x=COUNTER_X, y=top - 30, scale=0.3,
                                                               alpha=0, tween={"ease": "backOut"}),
                                      key(start + 62, scale=0.8, alpha=1)]))
-    layers += tap_layers(pause, (pin0["x"], pin0["y"]), (pin0["x"] + 50, pin0["y"] + 30), 1.0)
+    layers += tap_layers(pause, (pin0["x"], pin0["y"]), (pin0["x"] + 50, pin0["y"] + 30), 1.0, "Roll",
+                         (COUNTER_X - 200 * COUNTER_SCALE, pin0["y"] - 70, COUNTER_X + 200 * COUNTER_SCALE, COUNTER_TOP + 40))
     return movie("TurnMovieRoll", frames, pause, layers)
 
 
@@ -236,7 +251,7 @@ def turn_toss():
     feet = behind_counter_feet()
     at = (COUNTER_X, feet)
     top = COUNTER_TOP
-    layers = room_layers(("pans", 190, 150), ("window", 810, 236))
+    layers = room_layers(("pans", 190, 150), ("window", 740, 236))
     start = pause + 1
     fly, peak, land = start + 6, start + 26, start + 44
     layers.append(layer("cook", [
@@ -269,7 +284,8 @@ def turn_toss():
     layers.append(layer("twinkles", [key(1, empty=True), seg(land + 2, "TwinklesSmall", x=COUNTER_X, y=top - 30, scale=0.3,
                                                               alpha=0, tween={"ease": "backOut"}),
                                      key(land + 12, scale=0.8, alpha=1)]))
-    layers += tap_layers(pause, (COUNTER_X, top - 12), (COUNTER_X + 50, top + 20), 1.0)
+    layers += tap_layers(pause, (COUNTER_X, top - 12), (COUNTER_X + 50, top + 20), 1.0, "Toss",
+                         (COUNTER_X - 200 * COUNTER_SCALE, top - 90, COUNTER_X + 200 * COUNTER_SCALE, top + 40))
     return movie("TurnMovieToss", frames, pause, layers)
 
 
@@ -316,7 +332,8 @@ def turn_oven():
                                                               scale=0.3, alpha=0, tween={"ease": "backOut"}),
                                      key(slid + 14, scale=1, alpha=1)]))
     layers.append(layer("steam", [key(1, empty=True), seg(slid + 10, "Steam", x=ox - 10, y=oy - 380 * osc, scale=1.4)]))
-    layers += tap_layers(pause, (mouth[0], mouth[1] - 40), (mouth[0] + 40, mouth[1] - 10), 1.2)
+    layers += tap_layers(pause, (mouth[0], mouth[1] - 40), (mouth[0] + 40, mouth[1] - 10), 1.2, "Oven",
+                         (ox - 175, oy - 380 * osc, min(ox + 175, 920), oy))
     return movie("TurnMovieOven", frames, pause, layers)
 
 
@@ -326,11 +343,12 @@ TURNS = [("TurnStepCupboard", turn_cupboard), ("TurnStepPour", turn_pour), ("Tur
 
 def symbols():
     out = []
+    SPOTS.clear()
     for step, make in TURNS:
         m = make()
         out.append(m)
         out.append(still(step, [{"symbol": m["name"], "name": "movieMC"}]))
-    return out
+    return SPOTS + out
 
 
 def step_names():

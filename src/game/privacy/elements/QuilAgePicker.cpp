@@ -88,6 +88,7 @@ void QuilAgePicker::dispose() {
 }
 
 std::optional<rt::Value> QuilAgePicker::getProperty(const std::string& name) const {
+    if (name == "mc") return m_mc ? rt::Value(m_mc) : rt::Value();
     if (name == "correctValue") return rt::Value(m_correctValue);
     return QuilAgeInput::getProperty(name);
 }

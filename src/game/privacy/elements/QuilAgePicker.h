@@ -33,7 +33,7 @@ public:
 
     // Stops listening to the keys and the stage, drops the art, then stops listening to presses.
     void dispose() override;
-    // Adds correctValue.
+    // Adds correctValue, and the art clip mc (read only), whose keys b0, b1... paths reach through it.
     std::optional<rt::Value> getProperty(const std::string& name) const override;
     bool setProperty(const std::string& name, const rt::Value& value) override;
 

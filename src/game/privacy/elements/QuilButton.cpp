@@ -42,6 +42,8 @@ void QuilButton::dispose() {
 }
 
 std::optional<rt::Value> QuilButton::getProperty(const std::string& name) const {
+    if (name == "bg") return rt::Value(m_bg);
+    if (name == "txt") return rt::Value(m_txt);
     if (name == "text") return m_txt->getProperty("text");
     if (name == "textSize") return m_txt->getProperty("textSize");
     if (name == "textColor") return m_txt->getProperty("color");

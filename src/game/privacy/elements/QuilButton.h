@@ -33,7 +33,7 @@ public:
 
     // Disposes of the label and the background, then stops listening to presses.
     void dispose() override;
-    // Adds text, textSize, textColor and color.
+    // Adds text, textSize, textColor and color, and the parts bg and txt (read only), so description paths reach them.
     std::optional<rt::Value> getProperty(const std::string& name) const override;
     bool setProperty(const std::string& name, const rt::Value& value) override;
     std::string typeName() const override { return "QuilButton"; }

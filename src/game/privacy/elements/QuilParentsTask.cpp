@@ -117,6 +117,7 @@ void QuilParentsTask::dispose() {
 }
 
 std::optional<rt::Value> QuilParentsTask::getProperty(const std::string& name) const {
+    if (name == "mc") return m_mc ? rt::Value(m_mc) : rt::Value();
     if (name == "state") return rt::Value(m_state);
     if (name == "result") return rt::Value(m_result);
     if (name == "errorK") return rt::Value(m_errorK);

@@ -43,7 +43,7 @@ public:
 
     // Stops listening to the art's presses and drops the art, then stops listening to presses.
     void dispose() override;
-    // Adds state, result, errorK, errorMax and version (write only).
+    // Adds state, result, errorK, errorMax and version (write only), and the art clip mc (read only).
     std::optional<rt::Value> getProperty(const std::string& name) const override;
     bool setProperty(const std::string& name, const rt::Value& value) override;
     std::string typeName() const override { return "QuilParentsTask"; }

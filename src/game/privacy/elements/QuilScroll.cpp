@@ -137,6 +137,11 @@ void QuilScroll::dispose() {
 }
 
 std::optional<rt::Value> QuilScroll::getProperty(const std::string& name) const {
+    if (name == "mc") return m_mc ? rt::Value(m_mc) : rt::Value();
+    if (name == "txt") {
+        rt::DisplayObject* field = m_mc ? m_mc->getChildByName("txt") : nullptr;
+        return field ? rt::Value(field->self()) : rt::Value();
+    }
     if (name == "yearMoved") return rt::Value(m_yearMoved);
     return QuilAgeInput::getProperty(name);
 }

@@ -40,7 +40,7 @@ public:
 
     // Stops the frame tick and the press and release subscriptions, drops the art, then stops listening to presses.
     void dispose() override;
-    // Adds yearMoved.
+    // Adds yearMoved, and the art clip mc and its three-line field txt (read only).
     std::optional<rt::Value> getProperty(const std::string& name) const override;
     bool setProperty(const std::string& name, const rt::Value& value) override;
     std::string typeName() const override { return "QuilScroll"; }

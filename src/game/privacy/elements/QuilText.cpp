@@ -96,6 +96,8 @@ void QuilText::dispose() {
 }
 
 std::optional<rt::Value> QuilText::getProperty(const std::string& name) const {
+    if (name == "tf") return rt::Value(m_tf);
+    if (name == "btn") return m_btn ? rt::Value(m_btn) : rt::Value();
     if (name == "text") return rt::Value(text());
     if (name == "textSize") return rt::Value(static_cast<int>(m_format.size.value_or(0)));
     if (name == "font") return m_format.font ? rt::Value(*m_format.font) : rt::Value();

@@ -44,7 +44,8 @@ public:
 
     // Disposes of the overlay button, then stops listening to presses.
     void dispose() override;
-    // Adds text, textSize, font, align, color, textColor, width and height.
+    // Adds text, textSize, font, align, color, textColor, width and height, and the parts tf and btn (read only, btn
+    // none before a link), so description paths reach them.
     std::optional<rt::Value> getProperty(const std::string& name) const override;
     bool setProperty(const std::string& name, const rt::Value& value) override;
     std::string typeName() const override { return "QuilText"; }

@@ -51,6 +51,11 @@ void BaseTrun::clickHandler(rt::Event& event) {
     m_movieMC->play();
 }
 
-void BaseTrun::runEnd() { API::eventListener().send(GameType::MID_LOADING, {}, std::nullopt, GameType::NEXT_GAME); }
+void BaseTrun::runEnd() {
+    // The scene ends once: a clip that passes its last frame again (played on by a late tap) advances nothing.
+    if (m_ended) return;
+    m_ended = true;
+    API::eventListener().send(GameType::MID_LOADING, {}, std::nullopt, GameType::NEXT_GAME);
+}
 
 } // namespace game

@@ -40,6 +40,8 @@ private:
     std::shared_ptr<rt::DisplayObjectContainer> m_stepMC;
     std::shared_ptr<rt::MovieClip> m_movieMC;
     EventMap m_eventMap;
+    // The end of the scene has sent its advance.
+    bool m_ended = false;
 };
 
 } // namespace game

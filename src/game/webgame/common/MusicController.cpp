@@ -40,27 +40,45 @@ void MusicController::setIsRunning(bool value) {
     m_isRunning = value;
     rt::trace("is Running : " + channelText(m_bgChannel));
     if (!m_bgChannel) startBackground();
-    if (value) m_volume = 1;
-    // Switched off, the loop keeps playing silently so that switching on resumes the music where it is.
-    if (m_bgChannel) setChannelVolume(*m_bgChannel, value ? 1 : 0);
+    // Switched off, the loop keeps playing silently so that switching on resumes the music where it is; switched
+    // on, it plays at the player's volume (a pause keeps it silent until it ends). Effect sounds already playing
+    // keep their volume.
+    if (m_bgChannel) setChannelVolume(*m_bgChannel, effectVolume());
 }
 
 void MusicController::setBgSoundVolume(double volume) {
     m_volume = volume;
-    if (m_isRunning && m_bgSound) {
+    if (audible() && m_bgSound) {
         rt::trace("ah o: " + channelText(m_bgChannel));
         if (!m_bgChannel) startBackground();
-        if (m_bgChannel) setChannelVolume(*m_bgChannel, volume);
     }
+    applyVolume();
+}
+
+void MusicController::applyVolume() {
+    if (m_bgChannel) setChannelVolume(*m_bgChannel, effectVolume());
     for (auto& [name, item] : m_records)
         if (item.soundChannel) setChannelVolume(*item.soundChannel, effectVolume());
 }
 
 void MusicController::muteSound(int level) {
-    if (level == 0) m_previousSoundState = m_isRunning;
-    if (m_previousSoundState) setBgSoundVolume(level);
-    // The caller stops every playing sound right after a switch-off; the next switch-on starts a fresh loop.
-    if (level == 0) m_bgChannel = nullptr;
+    if (level != 0) {
+        m_muted = false;
+        if (m_previousSoundState) setBgSoundVolume(level);
+        return;
+    }
+    m_previousSoundState = m_isRunning;
+    m_muted = true;
+    applyVolume();
+    // The caller stops every playing sound right after a switch-off; the end of the pause starts a fresh loop.
+    m_bgChannel = nullptr;
+}
+
+void MusicController::unmute() {
+    if (!m_muted) return;
+    m_muted = false;
+    if (m_isRunning && m_bgSound && !m_bgChannel) startBackground();
+    applyVolume();
 }
 
 void MusicController::startBackground() { m_bgChannel = m_bgSound->play(0, BG_LOOPS); }
@@ -68,7 +86,7 @@ void MusicController::startBackground() { m_bgChannel = m_bgSound->play(0, BG_LO
 // --- effect sounds ---
 
 void MusicController::playSound(const std::string& name, int loop) {
-    if (m_volume == 0) return;
+    if (m_volume == 0 || m_muted) return;
     if (!startEffect(name, name, loop)) rt::trace("soundError:" + name);
 }
 
@@ -145,7 +163,7 @@ double MusicController::getSoundVolume(const std::string& name) const {
 }
 
 void MusicController::setSoundVolume(const std::string& name, double volume) {
-    if (!m_isRunning) return;
+    if (!audible()) return;
     auto it = m_records.find(name);
     if (it != m_records.end() && it->second.soundChannel) setChannelVolume(*it->second.soundChannel, volume);
 }

@@ -32,12 +32,22 @@ void FadeScreenHelp::start() {
     square->graphics().beginFill(0xFFFFFF);
     square->graphics().drawRect(-kHalfSide, -kHalfSide, 2 * kHalfSide, 2 * kHalfSide);
     square->graphics().endFill();
+    // The new step takes taps as soon as it can be seen: the square only whitens the view while it fades.
+    square->setDecorative(true);
     container->addChild(square);
+    std::erase_if(state().squares, [](const auto& weak) { return weak.expired(); });
+    state().squares.push_back(square);
     std::weak_ptr<rt::Shape> weakSquare = square;
     square->setAlpha(1);
     rt::Tween::to(square, FADE_SECONDS, {{"alpha", 0}}, rt::Easing::quadOut, [weakSquare] {
         if (auto done = weakSquare.lock(); done && done->parent()) done->parent()->removeChild(done.get());
     });
+}
+
+bool FadeScreenHelp::isFading() {
+    for (const auto& weak : state().squares)
+        if (auto square = weak.lock(); square && square->parent()) return true;
+    return false;
 }
 
 } // namespace game

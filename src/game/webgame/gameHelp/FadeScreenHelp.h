@@ -3,8 +3,10 @@
 #include "webgame/interfaces/IDispose.h"
 
 #include <memory>
+#include <vector>
 
 namespace rt {
+class DisplayObject;
 class DisplayObjectContainer;
 } // namespace rt
 
@@ -23,14 +25,17 @@ public:
     // The container the fades are drawn in, or null when none is set (or it has gone).
     static rt::DisplayObjectContainer* stage();
 
-    // Starts one fade; nothing happens without a container.
+    // Starts one fade; nothing happens without a container. The fade takes no taps: the new step takes them at once.
     void start();
+    // Whether a fade is still whitening the stage.
+    static bool isFading();
     // Nothing to release: each fade removes itself.
     void dispose() override {}
 
     // The run's class-wide state (public only so that the run's singleton registry can make it).
     struct State {
         std::weak_ptr<rt::DisplayObjectContainer> container;
+        std::vector<std::weak_ptr<rt::DisplayObject>> squares;
     };
 
 private:

@@ -73,7 +73,8 @@ TEST_F(MusicControllerTest, SameNameTwicePlaysBothAndRecordsTheSecond) {
     EXPECT_TRUE(music.isActive("pop"));
 }
 
-TEST_F(MusicControllerTest, SwitchingOffStartsTheLoopSilentlyAndOnMakesItFullVolume) {
+// Switching on plays the loop at the player's volume (not at full volume: the slider shows that volume).
+TEST_F(MusicControllerTest, SwitchingOffStartsTheLoopSilentlyAndOnPlaysItAtThePlayersVolume) {
     ASSERT_EQ(music.backgroundChannel(), nullptr);
     music.setIsRunning(false);
     ASSERT_NE(music.backgroundChannel(), nullptr);
@@ -85,8 +86,8 @@ TEST_F(MusicControllerTest, SwitchingOffStartsTheLoopSilentlyAndOnMakesItFullVol
     EXPECT_EQ(bgVolume(), 0);
     music.setIsRunning(true);
     EXPECT_EQ(music.backgroundChannel(), loop);
-    EXPECT_EQ(bgVolume(), 1);
-    EXPECT_EQ(music.volume(), 1);
+    EXPECT_DOUBLE_EQ(bgVolume(), 0.3);
+    EXPECT_DOUBLE_EQ(music.volume(), 0.3);
     EXPECT_TRUE(rt.log().contains("is Running : [object SoundChannel]"));
 }
 
@@ -139,25 +140,46 @@ TEST_F(MusicControllerTest, PauseAndResumeContinueFromThePositionAndPlayOnce) {
     EXPECT_EQ(playing(), 0u);
 }
 
+// A pause silences everything and keeps the player's volume; its end brings a fresh loop back at that volume.
 TEST_F(MusicControllerTest, SwitchOffForAPauseSavesTheStateAndForgetsTheLoop) {
     music.setBgSoundVolume(0.4);
+    music.playKeySound("mixMusic", "mix");
     auto oldLoop = music.backgroundChannel();
     music.muteSound(0);
     EXPECT_TRUE(music.previousSoundState());
-    EXPECT_EQ(music.volume(), 0);
+    EXPECT_TRUE(music.isMuted());
+    EXPECT_DOUBLE_EQ(music.volume(), 0.4);
     EXPECT_EQ(oldLoop->soundTransform().volume, 0);
+    EXPECT_EQ(music.getSoundVolume("mix"), 0);
     EXPECT_EQ(music.backgroundChannel(), nullptr);
 
-    music.playSound("pop"); // volume 0: nothing plays, nothing is logged
+    music.playSound("pop"); // paused: nothing plays, nothing is logged
     EXPECT_FALSE(music.isActive("pop"));
     EXPECT_FALSE(rt.log().contains("soundError:"));
+    music.setBgSoundVolume(0.6); // the slider moved meanwhile: kept, nothing heard
+    EXPECT_EQ(music.backgroundChannel(), nullptr);
 
     rt::SoundMixer::current().stopAll(); // what the caller does next
-    music.setIsRunning(true);
+    music.unmute();
+    EXPECT_FALSE(music.isMuted());
     ASSERT_NE(music.backgroundChannel(), nullptr);
     EXPECT_NE(music.backgroundChannel(), oldLoop);
-    EXPECT_EQ(bgVolume(), 1);
-    EXPECT_EQ(music.volume(), 1);
+    EXPECT_DOUBLE_EQ(bgVolume(), 0.6);
+    music.playSound("pop");
+    EXPECT_DOUBLE_EQ(music.getSoundVolume("pop"), 0.6);
+    music.unmute(); // no pause on: nothing changes
+    EXPECT_EQ(rt::SoundMixer::current().playingCount(), 2u);
+}
+
+// The end of a pause while the player has the music off only ends the pause: no loop is heard.
+TEST_F(MusicControllerTest, EndOfAPauseKeepsMusicThatWasSwitchedOffSilent) {
+    music.setIsRunning(false);
+    music.muteSound(0);
+    rt::SoundMixer::current().stopAll();
+    music.unmute();
+    EXPECT_FALSE(music.isMuted());
+    EXPECT_FALSE(music.isRunning());
+    EXPECT_EQ(music.backgroundChannel(), nullptr);
 }
 
 TEST_F(MusicControllerTest, SwitchOffWhileAlreadyOffLeavesTheVolume) {

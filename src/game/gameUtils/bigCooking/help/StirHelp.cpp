@@ -15,6 +15,9 @@
 #include "runtime/input/Mouse.h"
 #include "runtime/input/PointerInput.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace game {
 
 void StirHelp::setData(rt::MovieClip& clip, rt::Rectangle freeRect, rt::Rectangle rect, const std::string& pbName,
@@ -41,6 +44,7 @@ void StirHelp::setData(rt::MovieClip& clip, rt::Rectangle freeRect, rt::Rectangl
     // The hand stands still until the pointer has been seen in the free rectangle.
     m_initX = m_handMC->x();
     m_initY = m_handMC->y();
+    m_travelled = 0;
     m_eventMap.addListener(&clip, rt::Event::ENTER_FRAME, rt::Listener::of(this, &StirHelp::onEnterFrame));
 }
 
@@ -89,8 +93,11 @@ void StirHelp::enterFree() {
 
 void StirHelp::moveCheck() {
     double x = m_handMC->x(), y = m_handMC->y();
-    double dx = x - m_initX, dy = y - m_initY;
-    if (dx * dx + dy * dy >= FIRE_DIS * FIRE_DIS) {
+    // The path travelled counts, not the speed: a slow circle fills the bar as surely as a quick one, by one
+    // stroke per FIRE_DIS travelled and at most one per tick; a hand held still after a stroke makes no more.
+    m_travelled += std::hypot(x - m_initX, y - m_initY);
+    if (m_travelled >= FIRE_DIS) {
+        m_travelled = std::min(m_travelled - FIRE_DIS, FIRE_DIS / 2);
         m_pb->setCurrentValue(m_pb->currentValue() + 1);
         mixOn();
         if (m_bindMC) m_bindMC->nextFrame();

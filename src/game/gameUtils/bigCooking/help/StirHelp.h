@@ -20,15 +20,15 @@ namespace game {
 class IChildProgressBar;
 
 // Turns pointer movement into stirring. While the pointer is in the stir rectangle the hand plays its stirring
-// animation, stays inside that rectangle, and every frame tick on which it moved at least FIRE_DIS raises the
-// progress bar by one (and moves the optional "bindMC" one frame on) with the mixing sound playing. In the free
+// animation, stays inside that rectangle, and each FIRE_DIS of the path it travels raises the progress bar by one
+// (at most one a tick; and moves the optional "bindMC" one frame on) with the mixing sound playing. In the free
 // rectangle the hand only follows the pointer and the sound pauses. When the bar is full the helper disposes of
 // itself and runs the callback, or without one lets the step clip play on. Both rectangles are in the step
 // clip's coordinates; the stir rectangle wins where they overlap. Make it with rt::make; whoever arms it keeps
 // it (the hook of setLabelData keeps it while the hook stays registered).
 class StirHelp : public rt::Object, public IDispose {
 public:
-    // Minimum movement per tick that counts, in the step clip's units.
+    // The path the hand travels for one stroke, in the step clip's units.
     static constexpr double FIRE_DIS = 10;
 
     // Starts at once: stops the clip, hides the system pointer, empties the bar "pbName" and sets its total.
@@ -65,6 +65,8 @@ private:
     std::shared_ptr<rt::MovieClip> m_bindMC;
     double m_initX = 0;
     double m_initY = 0;
+    // The path travelled since the last counted stroke.
+    double m_travelled = 0;
     bool m_isIn = true;
     std::function<void()> m_callback;
     bool m_withMusic = true;
