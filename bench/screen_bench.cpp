@@ -27,6 +27,7 @@
 
 #include "runtime/display/Sprite.h"
 #include "runtime/events/MouseEvent.h"
+#include "runtime/io/ValueJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -172,7 +173,7 @@ struct MoreGamesScreen : ArtRun {
 
     MoreGamesScreen() {
         runtime.update([&] { app = std::make_shared<game::MoreGamesApp>(kGameKey, [](int, int, const std::string&) {}); });
-        runtime.update([&] { app->newGamesListFromServer(moreGamesList()); });
+        runtime.update([&] { app->newGamesListFromServer(rt::ValueJson::fromJson(moreGamesList()).value()); });
         runtime.update([&] { app->show(runtime.stage()); });
         runtime.advanceFrames(10);
         renderer.render(runtime.stage());

@@ -7,6 +7,8 @@
 #include "publisher/GameInfo.h"
 #include "publisher/utils/ServiceJson.h"
 
+#include "runtime/io/ValueJson.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -25,13 +27,14 @@ void requireSameGame(const game::GameInfo& a, const game::GameInfo& b) {
 }
 
 // A "games" list as the more-games screen and the banner read it.
-void readGames(const nlohmann::json& list) {
-    const nlohmann::json& games = ServiceJson::member(list, "games");
+void readGames(const rt::Value& list) {
     ServiceJson::whole(ServiceJson::member(list, "total"));
-    if (!games.is_array()) return;
-    for (const nlohmann::json& entry : games) {
+    for (const rt::Value& entry : ServiceJson::items(ServiceJson::member(list, "games"))) {
         game::GameInfo info = game::GameInfo::fromServer(entry);
-        game::GameInfo cached = game::GameInfo::fromCache(info.toJson());
+        // Through the text of "info.jsn", as the cache writes and reads it.
+        auto stored = ServiceJson::parseObject(rt::ValueJson::write(info.toValue(), "info.jsn"));
+        fuzz::require(stored.has_value(), "the cached form reads as an object");
+        game::GameInfo cached = game::GameInfo::fromCache(*stored);
         requireSameGame(info, cached);
         fuzz::require(cached.icon_loaded, "the cached form marks the icon as loaded");
         // The banner's fields.
@@ -47,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rt::Runtime runtime;
     auto answer = ServiceJson::parseObject(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!answer) return 0;
-    fuzz::require(answer->is_object(), "an answer is an object");
+    fuzz::require(answer->isMap(), "an answer is an object");
     ServiceJson::flag(ServiceJson::member(*answer, "success"));
     ServiceJson::whole(ServiceJson::member(*answer, "master_id"));
     ServiceJson::whole(ServiceJson::member(*answer, "banner_version"));

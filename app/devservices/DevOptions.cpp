@@ -29,6 +29,10 @@ std::optional<std::string> apply(DevOptions& o, const std::string& flag, const s
         auto delay = wholeNumber(value, 0, 600000);
         if (!delay) return "--delay-ms needs a number of milliseconds, not '" + value + "'";
         o.delayMs = *delay;
+    } else if (flag == "--icon-pixels") {
+        auto pixels = wholeNumber(value, 16, 4096);
+        if (!pixels) return "--icon-pixels needs a number from 16 to 4096, not '" + value + "'";
+        o.iconPixels = *pixels;
     } else if (flag == "--fail" || flag == "--garbage") {
         if (!RouteName::isKnown(value)) return flag + ": no route '" + value + "' (see --help)";
         (flag == "--fail" ? o.failRoutes : o.garbageRoutes).insert(value);
@@ -39,7 +43,8 @@ std::optional<std::string> apply(DevOptions& o, const std::string& flag, const s
 } // namespace
 
 std::variant<DevOptions, std::string> DevOptions::parse(const std::vector<std::string>& args) {
-    static const std::set<std::string> valued = {"--port", "--eu", "--record", "--delay-ms", "--fail", "--garbage"};
+    static const std::set<std::string> valued = {"--port", "--eu",      "--record",     "--delay-ms",
+                                                 "--fail", "--garbage", "--icon-pixels"};
     DevOptions o;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
@@ -68,6 +73,7 @@ std::string DevOptions::usage() {
            "  --fail ROUTE        answer ROUTE with HTTP 500 (repeatable)\n"
            "  --garbage ROUTE     answer ROUTE with a body that is not JSON (repeatable)\n"
            "  --empty-list        the more-games list is empty (total 0)\n"
+           "  --icon-pixels N     serve the icons N x N pixels large (default 192; 16 to 4096)\n"
            "  --verbose           one line per request on standard error\n"
            "  --help              this text\n"
            "Routes:\n" +

@@ -22,6 +22,8 @@ struct DevOptions {
     std::set<std::string> garbageRoutes;
     // The more-games list comes back empty (total 0), which disables the game's more-games screen.
     bool emptyList = false;
+    // Side of the icons served, in pixels: the sample icon drawn that large (up to 4096, to try oversized pictures).
+    int iconPixels = 192;
     // One line per request on standard error.
     bool verbose = false;
     // --help was asked for.

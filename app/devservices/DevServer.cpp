@@ -18,7 +18,7 @@ int DevServer::bind() {
     if (port < 0) return -1;
     m_base = "http://127.0.0.1:" + std::to_string(port) + "/";
     m_consent = std::make_unique<ConsentRoutes>(m_base, m_options.euZone);
-    m_publisher = std::make_unique<PublisherRoutes>(m_base, m_options.emptyList);
+    m_publisher = std::make_unique<PublisherRoutes>(m_base, m_options.emptyList, m_options.iconPixels);
     auto handler = [this](const httplib::Request& request, httplib::Response& response) { handle(request, response); };
     m_server.Get(".*", handler);
     m_server.Post(".*", handler);

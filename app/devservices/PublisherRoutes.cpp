@@ -9,8 +9,8 @@ constexpr const char* kJson = "application/json";
 constexpr const char* kUploads = "/images/uploads/";
 } // namespace
 
-PublisherRoutes::PublisherRoutes(std::string base, bool emptyList)
-    : m_base(std::move(base)), m_emptyList(emptyList), m_images(m_data) {}
+PublisherRoutes::PublisherRoutes(std::string base, bool emptyList, int iconPixels)
+    : m_base(std::move(base)), m_emptyList(emptyList), m_images(m_data, iconPixels) {}
 
 bool PublisherRoutes::answer(const httplib::Request& request, httplib::Response& response) {
     if (request.path == "/index.php") answerScript(RouteName::of(request), response);

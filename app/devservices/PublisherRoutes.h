@@ -16,8 +16,9 @@ struct Response;
 // under "images/uploads/".
 class PublisherRoutes {
 public:
-    // base is the services' own address, used for the icons' full addresses; emptyList serves no games.
-    PublisherRoutes(std::string base, bool emptyList);
+    // base is the services' own address, used for the icons' full addresses; emptyList serves no games; icons are
+    // served iconPixels large.
+    PublisherRoutes(std::string base, bool emptyList, int iconPixels);
 
     // Answers the request when it is one of this service's; false leaves it to others.
     bool answer(const httplib::Request& request, httplib::Response& response);

@@ -50,10 +50,12 @@ std::string encodePng(cairo_surface_t* surface) {
 }
 
 // A rounded tile in the game's colour with a sun-like disc and the title's first letter.
-std::string drawIcon(const SampleData::Game& game) {
+// Drawn on a 192-unit grid, scaled to the pixels asked for.
+std::string drawIcon(const SampleData::Game& game, int pixels) {
     const int size = 192;
-    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size), &cairo_surface_destroy);
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels, pixels), &cairo_surface_destroy);
     Context cr(cairo_create(surface.get()), &cairo_destroy);
+    cairo_scale(cr.get(), double(pixels) / size, double(pixels) / size);
     Rgb base = colourOf(game.id);
     roundedRect(cr.get(), 4, 4, size - 8, size - 8, 36);
     cairo_set_source_rgb(cr.get(), base.r, base.g, base.b);
@@ -105,8 +107,9 @@ std::string drawBackground(int width, int height) {
 
 } // namespace
 
-SampleImages::SampleImages(const SampleData& data) {
-    for (const auto& game : data.games()) m_png[SampleData::iconFile(game)] = drawIcon(game);
+SampleImages::SampleImages(const SampleData& data, int iconPixels) {
+    for (const auto& game : data.games())
+        m_png[SampleData::iconFile(game)] = drawIcon(game, iconPixels);
     m_png[SampleData::kBackgroundH] = drawBackground(780, 300);
     m_png[SampleData::kBackgroundV] = drawBackground(300, 780);
 }

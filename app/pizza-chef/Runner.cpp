@@ -15,6 +15,7 @@
 #include "runtime/input/NativeApplication.h"
 #include "runtime/io/Directories.h"
 #include "runtime/io/HttpClient.h"
+#include "runtime/io/PictureWorker.h"
 #include "runtime/io/ServiceEndpoints.h"
 #include "runtime/library/Library.h"
 #include "runtime/render/CairoRenderer.h"
@@ -27,6 +28,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <thread>
 
 #ifndef PIZZA_ASSETS_DIR
 #define PIZZA_ASSETS_DIR "assets"
@@ -128,17 +130,24 @@ int Runner::runHeadless() {
     return exitCode(runtime, writeScreenshot(runtime, renderer));
 }
 
-// A headless run goes as fast as the machine allows, but not faster than the network: while a transfer is in flight
-// a frame takes at least the wall time it has on a device, so the services answer within as many frames as they
-// would there (the consent service's 150-frame wait means five seconds, not a few milliseconds).
+// A headless run goes as fast as the machine allows, but not faster than the network and the picture worker: while
+// a transfer is in flight or a picture is being decoded a frame takes at least the wall time it has on a device, so
+// the services answer and pictures arrive within as many frames as they would there (the consent service's
+// 150-frame wait means five seconds, not a few milliseconds).
 void Runner::paceNetwork(rt::Runtime& runtime) {
     rt::HttpClient& http = rt::HttpClient::current();
-    if (http.active() == 0) return;
+    rt::PictureWorker* pictures = runtime.findSingleton<rt::PictureWorker>();
+    auto busy = [&] { return http.active() != 0 || (pictures && pictures->pending() != 0); };
+    if (!busy()) return;
     const auto frame = std::chrono::microseconds(static_cast<int64_t>(1e6 / runtime.stage().frameRate()));
     const auto end = std::chrono::steady_clock::now() + frame;
-    for (auto now = std::chrono::steady_clock::now(); http.active() != 0 && now < end;
-         now = std::chrono::steady_clock::now())
+    for (auto now = std::chrono::steady_clock::now(); busy() && now < end; now = std::chrono::steady_clock::now()) {
+        if (http.active() == 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
         http.poll(static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count()) + 1);
+    }
 }
 
 std::unique_ptr<game::AutoPlayer> Runner::startAutoplay(rt::Runtime& runtime, rt::CairoRenderer& renderer) const {

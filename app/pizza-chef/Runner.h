@@ -33,7 +33,8 @@ public:
     // Loads the library and puts a new instance of its root symbol on the stage; false (with a message on standard
     // error) when that fails.
     bool showRoot(rt::Runtime& runtime);
-    // Holds a headless frame back while the network is busy, up to one frame's worth of wall time.
+    // Holds a headless frame back while the network or the picture worker is busy, up to one frame's worth of wall
+    // time.
     static void paceNetwork(rt::Runtime& runtime);
 
 private:

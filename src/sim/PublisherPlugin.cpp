@@ -2,8 +2,7 @@
 
 #include "runtime/core/Runtime.h"
 #include "runtime/events/StatusEvent.h"
-
-#include <nlohmann/json.hpp>
+#include "runtime/io/ValueJson.h"
 
 #include <algorithm>
 
@@ -55,7 +54,8 @@ bool PublisherPlugin::removePackage(const std::string& packageName) {
     if (it == packages.end()) return false;
     packages.erase(it);
     if (listensNative(STATUS_PACKAGE_REMOVED))
-        postStatus(STATUS_PACKAGE_REMOVED, nlohmann::json{{"packageName", packageName}}.dump());
+        postStatus(STATUS_PACKAGE_REMOVED,
+                   rt::ValueJson::write(rt::Value::Map{{"packageName", packageName}}, "package notice"));
     return true;
 }
 

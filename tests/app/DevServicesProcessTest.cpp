@@ -4,6 +4,8 @@
 #include "privacy/PopupDescription.h"
 #include "publisher/utils/ServiceJson.h"
 
+#include "runtime/io/ValueJson.h"
+
 #include "app/DevServicesProcess.h"
 #include "support/TempFolder.h"
 
@@ -22,6 +24,8 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+
+using game::ServiceJson;
 
 namespace {
 using apptest::DevServices;
@@ -52,35 +56,39 @@ TEST_F(DevServicesProcess, AuthAnswerCarriesThirtyGamesAndABannerCampaignWhosePi
     auto auth = client.Get(kAuth.c_str());
     ASSERT_TRUE(auth);
     ASSERT_EQ(auth->status, 200);
-    std::optional<nlohmann::json> answer = game::ServiceJson::parseObject(auth->body);
+    std::optional<rt::Value> answer = ServiceJson::parseObject(auth->body);
     ASSERT_TRUE(answer);
-    EXPECT_TRUE(game::ServiceJson::flag(game::ServiceJson::member(*answer, "success")));
-    EXPECT_NE(game::ServiceJson::whole(game::ServiceJson::member(*answer, "master_id")), 0);
+    EXPECT_TRUE(ServiceJson::flag(ServiceJson::member(*answer, "success")));
+    EXPECT_NE(ServiceJson::whole(ServiceJson::member(*answer, "master_id")), 0);
 
-    const nlohmann::json& moreapps = game::ServiceJson::member(*answer, "moreapps");
-    EXPECT_EQ(game::ServiceJson::whole(game::ServiceJson::member(moreapps, "total")), 30);
-    const nlohmann::json& games = game::ServiceJson::member(moreapps, "games");
+    const rt::Value& moreapps = ServiceJson::member(*answer, "moreapps");
+    EXPECT_EQ(ServiceJson::whole(ServiceJson::member(moreapps, "total")), 30);
+    const rt::Value::List& games = ServiceJson::items(ServiceJson::member(moreapps, "games"));
     ASSERT_EQ(games.size(), 30u);
     std::set<int> ids;
     for (const auto& entry : games) {
-        ids.insert(game::ServiceJson::whole(entry["id_game"]));
-        EXPECT_FALSE(game::ServiceJson::text(entry["title"]).empty());
-        EXPECT_TRUE(game::ServiceJson::text(entry["icon_url"]).starts_with(services.base() + "images/uploads/"));
-        EXPECT_TRUE(std::regex_match(game::ServiceJson::text(entry["market_url"]),
+        ids.insert(ServiceJson::whole(ServiceJson::member(entry, "id_game")));
+        EXPECT_FALSE(ServiceJson::text(ServiceJson::member(entry, "title")).empty());
+        EXPECT_TRUE(
+            ServiceJson::text(ServiceJson::member(entry, "icon_url")).starts_with(services.base() + "images/uploads/"));
+        EXPECT_TRUE(std::regex_match(ServiceJson::text(ServiceJson::member(entry, "market_url")),
                                      std::regex(R"(https://[a-z.]+\.example\.com/.+)")))
-            << entry["market_url"];
+            << ServiceJson::text(ServiceJson::member(entry, "market_url"));
     }
     ASSERT_EQ(ids.size(), 30u);
     EXPECT_EQ(*ids.begin(), 1001);
     EXPECT_EQ(*ids.rbegin(), 1030);
 
     // Every picture the answer names is served as a PNG: icons (by full address), banner icons and backgrounds.
-    std::vector<std::string> pictures = {"/images/uploads/" + game::ServiceJson::text((*answer)["image_h"]),
-                                         "/images/uploads/" + game::ServiceJson::text((*answer)["image_v"])};
-    for (const auto& entry : (*answer)["banners"]["games"])
-        pictures.push_back("/images/uploads/" + game::ServiceJson::text(entry["icon"]));
+    auto upload = [](const rt::Value& object, const char* name) {
+        return "/images/uploads/" + ServiceJson::text(ServiceJson::member(object, name));
+    };
+    std::vector<std::string> pictures = {upload(*answer, "image_h"), upload(*answer, "image_v")};
+    for (const auto& entry : ServiceJson::items(ServiceJson::member(ServiceJson::member(*answer, "banners"), "games")))
+        pictures.push_back(upload(entry, "icon"));
     ASSERT_GT(pictures.size(), 2u) << "the banner campaign has no games";
-    pictures.push_back(game::ServiceJson::text(games[29]["icon_url"]).substr(services.base().size() - 1));
+    const std::string lastIcon = ServiceJson::text(ServiceJson::member(games[29], "icon_url"));
+    pictures.push_back(lastIcon.substr(services.base().size() - 1));
     for (const auto& path : pictures) {
         auto picture = client.Get(path.c_str());
         ASSERT_TRUE(picture) << path;
@@ -212,10 +220,12 @@ TEST_F(DevServicesProcess, FaultSwitchesChangeOnlyTheirRoute) {
         auto changed = client.Get(c.path.c_str());
         ASSERT_TRUE(changed) << c.path;
         EXPECT_EQ(changed->status, c.status) << c.path;
-        auto object = game::ServiceJson::parseObject(changed->body);
+        auto object = ServiceJson::parseObject(changed->body);
         EXPECT_EQ(object.has_value(), c.readsAsObject) << c.path << ": " << changed->body;
         if (object && !c.check.empty()) {
-            EXPECT_EQ((*object)[c.check], nlohmann::json::parse(c.expected)) << c.path;
+            EXPECT_EQ(rt::ValueJson::toJson(ServiceJson::member(*object, c.check.c_str()), c.check),
+                      nlohmann::json::parse(c.expected))
+                << c.path;
         }
         // The other service's routes answer as usual.
         auto other = client.Get(kDescription.c_str());

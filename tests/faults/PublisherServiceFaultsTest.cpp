@@ -84,7 +84,7 @@ TEST_F(PublisherServiceFaultsTest, AFailedAuthLeavesTheListOffAndIsAskedAgainWhe
         EXPECT_FALSE(QuilLora::moreGamesEnable());
         EXPECT_TRUE(m_screen->lists.empty());
         EXPECT_EQ(QuilLora::masterId(), 0);
-        EXPECT_TRUE(QuilLora::dataNextLoaded().is_null());
+        EXPECT_TRUE(QuilLora::dataNextLoaded().isNone());
 
         // The gate reopens six seconds after the request, answered or not (a garbage answer closed it for good
         // until then); the next change of network asks again.
@@ -145,7 +145,7 @@ TEST_F(PublisherServiceFaultsTest, AFailedCampaignKeepsTheBannerUnbuiltAndTheGam
         ASSERT_TRUE(sawRequests(kCampaign, before + 1));
         ASSERT_TRUE(handled(failure.fault == Fault::Stall ? 1 : 0));
         EXPECT_FALSE(m_banner->isBuilt);
-        EXPECT_TRUE(QuilLora::dataNextLoaded().is_null());
+        EXPECT_TRUE(QuilLora::dataNextLoaded().isNone());
         EXPECT_TRUE(m_banner->iconCampaigns.empty());
         m_faults.release();
         ASSERT_TRUE(handled(0));

@@ -144,7 +144,7 @@ TEST_F(StorageFaultsTest, TheMoreGamesCacheFallsBackToAppStorageAndThenToMemory)
         std::shared_ptr<game::MoreGamesApp> app;
         run.update([&] {
             app = std::make_shared<game::MoreGamesApp>(kKey, [](int, int, const std::string&) {});
-            app->newGamesListFromServer(moregamestest::serviceList(3));
+            app->newGamesListFromServer(iotest::value(moregamestest::serviceList(3)));
         });
         EXPECT_FALSE(app->cache().externalWrite());
         EXPECT_EQ(app->viewList().size(), 3u);

@@ -6,18 +6,16 @@ namespace game {
 
 namespace {
 
-std::optional<std::string> optionalText(const nlohmann::json& object, const char* name) {
+std::optional<std::string> optionalText(const rt::Value& object, const char* name) {
     if (!ServiceJson::has(object, name)) return std::nullopt;
     return ServiceJson::text(ServiceJson::member(object, name));
 }
 
-nlohmann::json textOrNull(const std::optional<std::string>& text) {
-    return text ? nlohmann::json(*text) : nlohmann::json(nullptr);
-}
+rt::Value textOrNull(const std::optional<std::string>& text) { return text ? rt::Value(*text) : rt::Value(); }
 
 } // namespace
 
-GameInfo GameInfo::fromServer(const nlohmann::json& entry) {
+GameInfo GameInfo::fromServer(const rt::Value& entry) {
     GameInfo info;
     info.campaign_id = ServiceJson::whole(ServiceJson::member(entry, "campaign_id"));
     info.id_game = ServiceJson::whole(ServiceJson::member(entry, "id_game"));
@@ -30,26 +28,26 @@ GameInfo GameInfo::fromServer(const nlohmann::json& entry) {
     return info;
 }
 
-GameInfo GameInfo::fromCache(const nlohmann::json& cached) {
+GameInfo GameInfo::fromCache(const rt::Value& cached) {
     GameInfo info = fromServer(cached);
-    const nlohmann::json& loaded = ServiceJson::member(cached, "icon_loaded");
-    info.icon_loaded = loaded.is_boolean() && loaded.get<bool>();
+    const rt::Value& loaded = ServiceJson::member(cached, "icon_loaded");
+    info.icon_loaded = loaded.isBool() && loaded.asBool();
     return info;
 }
 
-nlohmann::json GameInfo::toJson() const {
-    return {{"icon_bmp", nullptr},
-            {"icon_loaded", true},
-            {"icon_load_try", icon_load_try},
-            {"icon_load_timer", icon_load_timer},
-            {"campaign_id", campaign_id},
-            {"id_game", id_game},
-            {"title", textOrNull(title)},
-            {"icon_url", textOrNull(icon_url)},
-            {"icon_last_update", textOrNull(icon_last_update)},
-            {"market_url", textOrNull(market_url)},
-            {"featured", featured},
-            {"priority", priority}};
+rt::Value GameInfo::toValue() const {
+    return rt::Value::Map{{"icon_bmp", rt::Value()},
+                          {"icon_loaded", true},
+                          {"icon_load_try", icon_load_try},
+                          {"icon_load_timer", icon_load_timer},
+                          {"campaign_id", campaign_id},
+                          {"id_game", id_game},
+                          {"title", textOrNull(title)},
+                          {"icon_url", textOrNull(icon_url)},
+                          {"icon_last_update", textOrNull(icon_last_update)},
+                          {"market_url", textOrNull(market_url)},
+                          {"featured", featured},
+                          {"priority", priority}};
 }
 
 std::string GameInfo::key() const { return std::to_string(campaign_id) + "_" + std::to_string(id_game); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "runtime/core/Value.h"
 
 #include <memory>
 #include <optional>
@@ -28,11 +28,11 @@ struct GameInfo {
     int priority = 0;                            // kept; plays no part in ordering
 
     // An entry of the service's "games" list (anything that is no object gives an empty game).
-    static GameInfo fromServer(const nlohmann::json& entry);
-    // The cached form written by toJson; icon_loaded holds only when it is the value true.
-    static GameInfo fromCache(const nlohmann::json& cached);
-    // The cached form: all twelve fields, the bitmap as null and icon_loaded as true.
-    nlohmann::json toJson() const;
+    static GameInfo fromServer(const rt::Value& entry);
+    // The cached form written by toValue; icon_loaded holds only when it is the value true.
+    static GameInfo fromCache(const rt::Value& cached);
+    // The cached form ("info.jsn" holds it as JSON): all twelve fields, the bitmap as null and icon_loaded as true.
+    rt::Value toValue() const;
     // The game key: campaign id, "_", game id.
     std::string key() const;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "runtime/core/Value.h"
 
 #include <functional>
 #include <memory>
@@ -29,7 +29,7 @@ public:
     // Returns whether it was visible.
     virtual bool hide() = 0;
     // Merges a list of the service: an object with "total" and "games".
-    virtual void newGamesListFromServer(const nlohmann::json& list) = 0;
+    virtual void newGamesListFromServer(const rt::Value& list) = 0;
 };
 
 } // namespace game

@@ -2,7 +2,7 @@
 
 #include "publisher/BannerParams.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/core/Value.h"
 
 #include <memory>
 
@@ -21,9 +21,9 @@ public:
     virtual ~IPromotionBanner() = default;
 
     // A successful auth answer: make the horizontal and the vertical background from its "image_h" and "image_v".
-    virtual void makeBackgrounds(const nlohmann::json& authAnswer) = 0;
+    virtual void makeBackgrounds(const rt::Value& authAnswer) = 0;
     // A campaign ("total", "games") became the waiting one: make its icons and add them to the waiting icons.
-    virtual void loadBannerImages(const nlohmann::json& campaign) = 0;
+    virtual void loadBannerImages(const rt::Value& campaign) = 0;
     // Whether a banner is built at the moment.
     virtual bool built() const = 0;
     // The waiting campaign became the shown one (QuilLora::dataLoaded): take the waiting icons as the shown ones and

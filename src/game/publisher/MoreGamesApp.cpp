@@ -91,12 +91,12 @@ void MoreGamesApp::readCache() {
     QuilLora::setMoreGamesEnable(!_viewList.empty());
 }
 
-void MoreGamesApp::newGamesListFromServer(const nlohmann::json& list) {
+void MoreGamesApp::newGamesListFromServer(const rt::Value& list) {
     std::vector<std::string> newKeys;
     bool changed = false;
-    const nlohmann::json& games = ServiceJson::member(list, "games");
+    const rt::Value::List& games = ServiceJson::items(ServiceJson::member(list, "games"));
     const int total = ServiceJson::whole(ServiceJson::member(list, "total"));
-    const int count = games.is_array() ? std::min<int>(total, static_cast<int>(games.size())) : 0;
+    const int count = std::min<int>(total, static_cast<int>(games.size()));
     for (int i = 0; i < count; ++i) {
         auto game = std::make_shared<GameInfo>(GameInfo::fromServer(games[i]));
         const std::string key = game->key();
@@ -138,6 +138,7 @@ void MoreGamesApp::loadIconFromDisk(const std::shared_ptr<GameInfo>& game) {
     }
     Loading& loading = loadingFor(game);
     loading.download = false;
+    loading.loader->setEncodePng(false);
     loading.loader->loadBytes(std::move(bytes));
 }
 
@@ -166,7 +167,11 @@ void MoreGamesApp::ef() {
 
 void MoreGamesApp::startDownload(const std::shared_ptr<GameInfo>& game) {
     Loading& loading = loadingFor(game);
+    // A picture that arrived and waits for its turn on the picture worker is kept: only a stalled download is
+    // abandoned, else a long queue of big pictures would start over and over.
+    if (loading.download && loading.loader->decoding()) return;
     loading.download = true;
+    loading.loader->setEncodePng(true);
     // Loading again abandons an attempt still under way: at most one download per game.
     loading.loader->load(game->icon_url.value_or(""));
 }
@@ -176,6 +181,7 @@ MoreGamesApp::Loading& MoreGamesApp::loadingFor(const std::shared_ptr<GameInfo>&
         if (loading.game == game) return loading;
     auto loader = rt::make<rt::ImageLoader>();
     rt::ImageLoader* raw = loader.get();
+    loader->setFit({ICON_PIXELS, ICON_PIXELS});
     loader->addEventListener(rt::Event::COMPLETE, [this, raw](rt::Event&) { onLoaded(raw); });
     loader->addEventListener(rt::IOErrorEvent::IO_ERROR, [this, raw](rt::Event&) { onFailed(raw); });
     return _iconLoaderLoadingNowDic[raw] = Loading{loader, game, false};
@@ -218,7 +224,8 @@ void MoreGamesApp::onDownloaded(Loading loading) {
     m_cache.writeInfo(game);
     game.icon_bmp = loading.loader->bitmapData();
     redraw();
-    if (game.icon_bmp) m_cache.writeIcon(game, game.icon_bmp->encodePNG());
+    // The worker encoded the kept picture along with decoding it, so this frame does not.
+    if (game.icon_bmp) m_cache.writeIcon(game, loading.loader->encodedPng());
 }
 
 void MoreGamesApp::forget(rt::ImageLoader* loader) {

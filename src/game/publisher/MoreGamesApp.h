@@ -3,6 +3,7 @@
 #include "publisher/GameInfo.h"
 #include "publisher/IMoreGamesApp.h"
 #include "publisher/MoreGamesCache.h"
+#include "runtime/core/Value.h"
 
 #include <map>
 #include <memory>
@@ -28,6 +29,9 @@ public:
     static constexpr const char* DIRECTORY = MoreGamesCache::DIRECTORY;
     // The frame unit of the download pauses.
     static constexpr int ICON_LOADER_DELAY = 30;
+    // The box icons are kept in, in pixels: the screen shows them at about 190 px, so a larger picture from the
+    // service is scaled down to it as it is decoded, and "ico.ibm" holds the kept picture.
+    static constexpr int ICON_PIXELS = 192;
 
     // The factory the game hands to QuilLora::setMoreGamesAppFactory.
     static Factory factory();
@@ -38,7 +42,7 @@ public:
 
     void show(rt::DisplayObject& clip) override;
     bool hide() override;
-    void newGamesListFromServer(const nlohmann::json& list) override;
+    void newGamesListFromServer(const rt::Value& list) override;
 
     // The game at that place of the display order, or none.
     std::shared_ptr<GameInfo> getGameInfo(int index) const;

@@ -7,6 +7,7 @@
 #include "runtime/core/Trace.h"
 #include "runtime/io/Directories.h"
 #include "runtime/io/Files.h"
+#include "runtime/io/ValueJson.h"
 
 namespace game {
 
@@ -29,15 +30,8 @@ bool isWholeNumber(std::string_view text) {
 } // namespace
 
 MoreGamesCache::MoreGamesCache(const std::string& gameKey)
-    : m_listFile(std::string(LIST_PREFIX) + gameKey + LIST_SUFFIX), m_externalWrite(probe()) {}
-
-bool MoreGamesCache::probe() {
-    fs::path folder = directories().documents() / DIRECTORY;
-    // A shared folder that is a link to elsewhere counts as not writable: the private copy is used instead.
-    if (SharedFolder::leadsThroughLink(directories().documents(), folder / PROBE_FILE)) return false;
-    if (!rt::Files::createDirectories(folder)) return false;
-    return rt::Files::writeBytes(folder / PROBE_FILE, {}).ok();
-}
+    : m_listFile(std::string(LIST_PREFIX) + gameKey + LIST_SUFFIX),
+      m_externalWrite(SharedFolder::probe(directories().documents(), DIRECTORY, PROBE_FILE)) {}
 
 fs::path MoreGamesCache::folder() const {
     return (m_externalWrite ? directories().documents() : directories().appStorage()) / DIRECTORY;
@@ -119,7 +113,7 @@ std::optional<GameInfo> MoreGamesCache::readInfo(const std::string& key) const {
 
 void MoreGamesCache::writeInfo(const GameInfo& game) const {
     auto file = gameFile(game.key(), INFO_FILE);
-    if (!file || !prepare(*file) || !rt::Files::writeText(*file, game.toJson().dump()))
+    if (!file || !prepare(*file) || !rt::Files::writeText(*file, rt::ValueJson::write(game.toValue(), INFO_FILE)))
         rt::trace("[QuilLora] ERROR in MoreGamesApp function saveStringFile");
 }
 

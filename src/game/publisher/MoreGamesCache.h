@@ -57,7 +57,6 @@ public:
     static bool isGameKey(const std::string& key);
 
 private:
-    static bool probe();
     // A file of the game's folder; none for a key that is no pair of whole numbers.
     std::optional<std::filesystem::path> gameFile(const std::string& key, const char* name) const;
     // A file of the cache folder; none when the name would lead out of it, through ".." or a symbolic link.

@@ -193,7 +193,7 @@ void QuilLora::onAuthAnswer(const std::string& text) {
     if (s.getAuthLoaded == 1) return;
     s.getAuthLoaded = 1;
     debugLog(" [++++++++ANSWER  FROM  SERVER]:getAuth: ");
-    std::optional<nlohmann::json> answer = ServiceJson::parseObject(text);
+    std::optional<rt::Value> answer = ServiceJson::parseObject(text);
     if (!answer) {
         log("getAuth: the answer is not a JSON object");
         return;
@@ -205,7 +205,7 @@ void QuilLora::onAuthAnswer(const std::string& text) {
     if (s.banner) s.banner->makeBackgrounds(*answer);
     takeWaitingCampaign(ServiceJson::member(*answer, "banners"));
     s.moreGameListloaded = 1;
-    const nlohmann::json& moreapps = ServiceJson::member(*answer, "moreapps");
+    const rt::Value& moreapps = ServiceJson::member(*answer, "moreapps");
     if (s.moreGamesApp) s.moreGamesApp->newGamesListFromServer(moreapps);
     if (ServiceJson::whole(ServiceJson::member(moreapps, "total")) <= 0) {
         s.moreGamesEnable = false;
@@ -246,20 +246,19 @@ void QuilLora::onListAnswer(const std::string& text) {
     QuilLoraState& s = state();
     // Received is final, also for an answer that turns out unusable: the list is not asked for again this run.
     s.moreGameListloaded = 1;
-    std::optional<nlohmann::json> answer = ServiceJson::parseObject(text);
+    std::optional<rt::Value> answer = ServiceJson::parseObject(text);
     if (!answer || !ServiceJson::has(*answer, "games")) throw std::runtime_error("QuilLora.getMoreApps: " + text);
     makeMoreGamesAppList(ServiceJson::member(*answer, "games"));
     if (s.moreGamesApp) s.moreGamesApp->newGamesListFromServer(*answer);
 }
 
-void QuilLora::makeMoreGamesAppList(const nlohmann::json& games) {
+void QuilLora::makeMoreGamesAppList(const rt::Value& games) {
     std::string list;
-    if (games.is_array())
-        for (const nlohmann::json& game : games) {
-            if (!list.empty()) list += ',';
-            list += std::to_string(ServiceJson::whole(ServiceJson::member(game, "campaign_id"))) + "_" +
-                    std::to_string(ServiceJson::whole(ServiceJson::member(game, "id_game")));
-        }
+    for (const rt::Value& game : ServiceJson::items(games)) {
+        if (!list.empty()) list += ',';
+        list += std::to_string(ServiceJson::whole(ServiceJson::member(game, "campaign_id"))) + "_" +
+                std::to_string(ServiceJson::whole(ServiceJson::member(game, "id_game")));
+    }
     state().moreGamesAppList = list;
 }
 
@@ -289,10 +288,10 @@ void QuilLora::show(const std::string& type, double x, double y, double width, d
 
 void QuilLora::buildBanner() {
     QuilLoraState& s = state();
-    const nlohmann::json& games = ServiceJson::member(s.dataNextLoaded, "games");
-    if (!games.is_array() || games.empty()) return;
+    const rt::Value::List& games = ServiceJson::items(ServiceJson::member(s.dataNextLoaded, "games"));
+    if (games.empty()) return;
     s.dataLoaded = s.dataNextLoaded;
-    s.dataNextLoaded = nullptr;
+    s.dataNextLoaded = rt::Value();
     auto root = s.root.lock();
     if (s.banner && root && s.placement) s.banner->construct(*root, *s.placement);
 }
@@ -300,7 +299,7 @@ void QuilLora::buildBanner() {
 bool QuilLora::hide() {
     QuilLoraState& s = state();
     closeMoreGames();
-    s.dataLoaded = nullptr;
+    s.dataLoaded = rt::Value();
     if (s.banner) s.banner->remove();
     return false;
 }
@@ -318,15 +317,15 @@ void QuilLora::getCampaign() {
 }
 
 void QuilLora::onCampaignAnswer(const std::string& text) {
-    std::optional<nlohmann::json> answer = ServiceJson::parseObject(text);
+    std::optional<rt::Value> answer = ServiceJson::parseObject(text);
     if (!answer || !ServiceJson::has(*answer, "games")) throw std::runtime_error("QuilLora.getCampaign: " + text);
     takeWaitingCampaign(*answer);
 }
 
-void QuilLora::takeWaitingCampaign(const nlohmann::json& campaign) {
+void QuilLora::takeWaitingCampaign(const rt::Value& campaign) {
     QuilLoraState& s = state();
-    s.dataNextLoaded = campaign.is_object() ? campaign : nlohmann::json();
-    if (s.banner && campaign.is_object()) s.banner->loadBannerImages(campaign);
+    s.dataNextLoaded = campaign.isMap() ? campaign : rt::Value();
+    if (s.banner && campaign.isMap()) s.banner->loadBannerImages(campaign);
 }
 
 // --- reports ---
@@ -351,10 +350,10 @@ void QuilLora::moreAppSendImpressions() {
 
 void QuilLora::impressionBannerV1() {
     QuilLoraState& s = state();
-    const nlohmann::json& games = ServiceJson::member(s.dataLoaded, "games");
+    const rt::Value::List& games = ServiceJson::items(ServiceJson::member(s.dataLoaded, "games"));
     int total = ServiceJson::whole(ServiceJson::member(s.dataLoaded, "total"));
     std::string pairs;
-    for (int i = 0; games.is_array() && i < total && i < int(games.size()); ++i) {
+    for (int i = 0; i < total && i < int(games.size()); ++i) {
         if (!pairs.empty()) pairs += ',';
         pairs += std::to_string(ServiceJson::whole(ServiceJson::member(games[i], "campaign_id"))) + "_" +
                  std::to_string(ServiceJson::whole(ServiceJson::member(games[i], "game_id")));
@@ -367,8 +366,8 @@ void QuilLora::impressionBannerV1() {
 
 void QuilLora::impressionBannerV2(int index) {
     QuilLoraState& s = state();
-    const nlohmann::json& games = ServiceJson::member(s.dataLoaded, "games");
-    if (!games.is_array() || index < 0 || index >= int(games.size())) return;
+    const rt::Value::List& games = ServiceJson::items(ServiceJson::member(s.dataLoaded, "games"));
+    if (index < 0 || index >= int(games.size())) return;
     int campaignId = ServiceJson::whole(ServiceJson::member(games[index], "campaign_id"));
     int gameId = ServiceJson::whole(ServiceJson::member(games[index], "game_id"));
     std::string pair = std::to_string(campaignId) + "_" + std::to_string(gameId);
@@ -424,9 +423,9 @@ int QuilLora::bannerAlign() { return state().bannerAlign; }
 bool QuilLora::appDeactivatedNow() { return state().appDeactivatedNow; }
 bool QuilLora::inited() { return state().inited; }
 const std::string& QuilLora::moreGamesAppList() { return state().moreGamesAppList; }
-const nlohmann::json& QuilLora::bannerId() { return state().banner_id; }
-const nlohmann::json& QuilLora::dataLoaded() { return state().dataLoaded; }
-const nlohmann::json& QuilLora::dataNextLoaded() { return state().dataNextLoaded; }
+const rt::Value& QuilLora::bannerId() { return state().banner_id; }
+const rt::Value& QuilLora::dataLoaded() { return state().dataLoaded; }
+const rt::Value& QuilLora::dataNextLoaded() { return state().dataNextLoaded; }
 const std::optional<BannerParams>& QuilLora::params() { return state().placement; }
 int QuilLora::authGate() { return state().getAuthLoaded; }
 int QuilLora::listGate() { return state().moreGameListloaded; }

@@ -4,7 +4,7 @@
 #include "publisher/IMoreGamesApp.h"
 #include "publisher/IPromotionBanner.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/core/Value.h"
 
 #include <memory>
 #include <optional>
@@ -103,9 +103,9 @@ public:
     static bool inited();
     static const std::string& moreGamesAppList();
     // The last auth answer (banner backgrounds read it), the shown and the waiting campaign; null when none.
-    static const nlohmann::json& bannerId();
-    static const nlohmann::json& dataLoaded();
-    static const nlohmann::json& dataNextLoaded();
+    static const rt::Value& bannerId();
+    static const rt::Value& dataLoaded();
+    static const rt::Value& dataNextLoaded();
     // The placement of the last show.
     static const std::optional<BannerParams>& params();
     // The installed-games list as requests carry it: the keys joined by ",", or "null".
@@ -126,9 +126,9 @@ private:
     static void getMoreApps();
     static void onListAnswer(const std::string& text);
     static void onCampaignAnswer(const std::string& text);
-    static void takeWaitingCampaign(const nlohmann::json& campaign);
+    static void takeWaitingCampaign(const rt::Value& campaign);
     static void buildBanner();
-    static void makeMoreGamesAppList(const nlohmann::json& games);
+    static void makeMoreGamesAppList(const rt::Value& games);
     static void moreAppSendImpressions();
     static bool closeMoreGames();
     static void onKeyDown(rt::KeyboardEvent& event);

@@ -5,10 +5,9 @@
 #include "publisher/IPromotionBanner.h"
 #include "publisher/StorageInstalledGames.h"
 
+#include "runtime/core/Value.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/time/Timer.h"
-
-#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <optional>
@@ -50,7 +49,7 @@ struct QuilLoraState {
     // Id from the auth answer, echoed in every report.
     int master_id = 0;
     // The whole last auth answer.
-    nlohmann::json banner_id;
+    rt::Value banner_id;
     bool moreGamesEnable = false;
     // "campaign_id_id_game" of every game of the last list, joined by ",".
     std::string moreGamesAppList;
@@ -63,8 +62,8 @@ struct QuilLoraState {
     int bannerVersion = 2;
     int bannerAlign = 0;
     // The campaign waiting to be shown, and the shown one (null when none).
-    nlohmann::json dataNextLoaded;
-    nlohmann::json dataLoaded;
+    rt::Value dataNextLoaded;
+    rt::Value dataLoaded;
     std::weak_ptr<rt::DisplayObjectContainer> root;
     // "campaign_id_game_id" of the games the layout-2 impression reported in this build.
     std::set<std::string> bannerAlreadySendedImpressions;

@@ -28,7 +28,7 @@ rt::Directories& directories() { return rt::Runtime::current()->singleton<rt::Di
 } // namespace
 
 StorageInstalledGames::StorageInstalledGames(const std::string& gameKey) {
-    m_externalWrite = probe();
+    m_externalWrite = SharedFolder::probe(directories().documents(), DIRECTORY, PROBE_FILE);
     // Room for this game's key is kept, so that merging full copies never crowds it out of the file.
     std::size_t reserve = gameKey.size() + 1;
     m_mergeBudget = rt::Files::kMaxTextBytes > reserve ? rt::Files::kMaxTextBytes - reserve : 0;
@@ -47,14 +47,6 @@ std::string StorageInstalledGames::istalledGames() const {
         joined += key;
     }
     return joined;
-}
-
-bool StorageInstalledGames::probe() {
-    fs::path folder = directories().documents() / DIRECTORY;
-    // A shared folder that is a link to elsewhere counts as not writable: the private copy is used instead.
-    if (SharedFolder::leadsThroughLink(directories().documents(), folder / PROBE_FILE)) return false;
-    if (!rt::Files::createDirectories(folder)) return false;
-    return rt::Files::writeBytes(folder / PROBE_FILE, {}).ok();
 }
 
 void StorageInstalledGames::load() {

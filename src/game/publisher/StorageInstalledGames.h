@@ -43,7 +43,6 @@ public:
     bool externalWrite() const { return m_externalWrite; }
 
 private:
-    static bool probe();
     void load();
     void merge(std::string_view text);
     void add(const std::string& key);

@@ -3,36 +3,21 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/events/IOErrorEvent.h"
-#include "runtime/events/StatusEvent.h"
 #include "runtime/io/HttpClient.h"
-#include "runtime/io/ImageDecoder.h"
+#include "runtime/io/PictureWorker.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace rt {
 
-ImageLoader::~ImageLoader() {
-    close();
-}
-
-std::weak_ptr<ImageLoader::Pending> ImageLoader::begin() {
-    close();
-    m_bitmap.reset();
-    m_pending = std::make_shared<Pending>(Pending{this});
-    return m_pending;
-}
+ImageLoader::~ImageLoader() = default;
 
 void ImageLoader::loadBytes(std::vector<uint8_t> bytes) {
-    Runtime* runtime = Runtime::current();
-    if (!runtime) throw std::logic_error("ImageLoader: no runtime is running");
-    runtime->post([wanted = begin(), bytes = std::move(bytes)] {
-        auto pending = wanted.lock();
-        if (!pending) return;
-        ImageLoader* loader = pending->loader;
-        loader->m_pending.reset();
-        loader->decode(bytes);
-    });
+    if (!Runtime::current()) throw std::logic_error("ImageLoader: no runtime is running");
+    m_bitmap.reset();
+    m_png.clear();
+    decode(std::move(bytes));
 }
 
 void ImageLoader::load(const std::string& url) {
@@ -43,44 +28,43 @@ void ImageLoader::load(const std::string& url) {
 
 void ImageLoader::load(UrlRequest request) {
     request.maxAnswerBytes = std::min(request.maxAnswerBytes, ImageDecoder::kMaxBytes);
-    HttpClient& client = HttpClient::current();
-    m_transfer = client.start(request, [wanted = begin()](const HttpAnswer& answer) {
-        if (auto pending = wanted.lock()) pending->loader->receive(answer);
-    });
-}
-
-void ImageLoader::close() {
-    ++m_generation;
-    if (!m_pending) return;
-    m_pending.reset();
-    // Transfer ids never repeat across runs, so asking the current run's client is safe even after a run ended.
-    if (Runtime* runtime = Runtime::current())
-        if (auto* client = runtime->findSingleton<HttpClient>()) client->cancel(m_transfer);
+    m_bitmap.reset();
+    m_png.clear();
+    m_decoding = false;
+    m_slot.start(request, [this](const HttpAnswer& answer) { receive(answer); });
 }
 
 void ImageLoader::receive(const HttpAnswer& answer) {
     // NOTE: a listener may drop the last reference to this loader; hold it (when it is shared) until the end.
     auto protector = weak_from_this().lock();
-    m_pending.reset();
-    uint64_t generation = ++m_generation;
-    dispatchEvent(StatusEvent(StatusEvent::HTTP_STATUS, "", "status", answer.status));
-    if (m_generation != generation) return; // closed or reloaded by a listener of the status
+    if (!m_slot.announceStatus(*this, answer)) return;
     if (!answer.ok()) {
         dispatchEvent(IOErrorEvent(IOErrorEvent::IO_ERROR, answer.error, answer.status));
         return;
     }
-    decode({reinterpret_cast<const uint8_t*>(answer.body.data()), answer.body.size()});
+    decode({answer.body.begin(), answer.body.end()});
 }
 
-void ImageLoader::decode(std::span<const uint8_t> bytes) {
-    auto protector = weak_from_this().lock();
-    auto decoded = ImageDecoder::decode(bytes);
-    if (!decoded) {
-        dispatchEvent(IOErrorEvent(IOErrorEvent::IO_ERROR, decoded.error()));
-        return;
-    }
-    m_bitmap = decoded.value();
-    dispatchEvent(Event(Event::COMPLETE));
+void ImageLoader::decode(std::vector<uint8_t> bytes) {
+    auto result = std::make_shared<PictureWorker::Result>();
+    // The slot stands for the decoding now: closing or loading again drops the job, or its result when it is done.
+    auto deliver = m_slot.begin([this, result] {
+        auto protector = weak_from_this().lock();
+        m_decoding = false;
+        if (!result->picture) {
+            dispatchEvent(IOErrorEvent(IOErrorEvent::IO_ERROR, result->picture.error()));
+            return;
+        }
+        m_bitmap = result->picture.value();
+        m_png = std::move(result->png);
+        dispatchEvent(Event(Event::COMPLETE));
+    });
+    m_decoding = true;
+    PictureWorker::current().decode({std::move(bytes), m_fit, m_encodePng}, m_slot.wanted(),
+                                    [result, deliver](PictureWorker::Result& done) {
+                                        *result = std::move(done);
+                                        deliver();
+                                    });
 }
 
 } // namespace rt

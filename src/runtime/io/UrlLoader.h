@@ -1,10 +1,10 @@
 #pragma once
 
 #include "runtime/events/EventDispatcher.h"
+#include "runtime/io/TransferSlot.h"
 #include "runtime/io/UrlRequest.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 namespace rt {
@@ -31,23 +31,14 @@ public:
     // The answer's HTTP status; 0 before an answer or when none came.
     int status() const { return m_status; }
     // Whether a load is in flight.
-    bool loading() const { return m_pending != nullptr; }
+    bool loading() const { return m_slot.loading(); }
 
     std::string typeName() const override { return "UrlLoader"; }
 
 private:
-    // Links a transfer's answer back to this loader while it is wanted; close() or a new load drops it, so a
-    // handler of an older transfer finds nothing to deliver to.
-    struct Pending {
-        UrlLoader* loader;
-    };
-
     void deliver(const HttpAnswer& answer);
 
-    std::shared_ptr<Pending> m_pending;
-    uint64_t m_transfer = 0;
-    // Counts loads, closes and deliveries, so a delivery can tell whether a listener closed or reloaded meanwhile.
-    uint64_t m_generation = 0;
+    TransferSlot m_slot;
     std::string m_data;
     int m_status = 0;
 };

@@ -72,7 +72,7 @@ TEST_F(BannerCarouselTest, TurnsEveryFiveSecondsThroughEveryGameReportingEachOnc
     // A new build reports them again.
     m_service.answer("campaign/view", bannertest::campaign(5));
     QuilLora::getCampaign();
-    ASSERT_TRUE(waitFor([] { return !QuilLora::dataNextLoaded().is_null(); }));
+    ASSERT_TRUE(waitFor([] { return !QuilLora::dataNextLoaded().isNone(); }));
     build("horizontal", 0, 0, 780, 300, 20, 20, 742, 264);
     EXPECT_EQ(index(), 0);
     EXPECT_EQ(impressions("1_20"), 2);

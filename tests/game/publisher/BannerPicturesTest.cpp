@@ -15,7 +15,7 @@
 namespace {
 
 // A run whose publisher service serves one 64 × 48 picture under its uploads ("pic.png"; anything else is missing)
-// and takes click reports, with a recording banner and store opener in place.
+// (every other GET is recorded) and takes click reports, with a recording banner and store opener in place.
 class BannerPicturesTest : public ::testing::Test {
 protected:
     BannerPicturesTest()
@@ -23,7 +23,7 @@ protected:
               server.Get("/images/uploads/pic.png", [this](const httplib::Request&, httplib::Response& response) {
                   response.set_content(std::string(m_png.begin(), m_png.end()), "image/png");
               });
-              server.Get(R"(/images/uploads/.+)", [this](const httplib::Request& request, httplib::Response& response) {
+              server.Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
                   std::lock_guard lock(m_mutex);
                   m_pictureTargets.push_back(request.target);
                   response.status = 404;
@@ -47,7 +47,7 @@ protected:
     std::vector<uint8_t> m_png = rt::BitmapData(64, 48, false, 0xFFE8452C).encodePNG();
     std::atomic<int> m_clicks{0};
     std::mutex m_mutex;
-    std::vector<std::string> m_pictureTargets; // the raw targets of other pictures asked for
+    std::vector<std::string> m_pictureTargets; // the raw targets of every other GET
     iotest::TestServer m_server;
     rt::HeadlessRuntime m_run;
     std::shared_ptr<publishertest::FakeBanner> m_banner = std::make_shared<publishertest::FakeBanner>();
@@ -73,7 +73,7 @@ TEST_F(BannerPicturesTest, AnIconShowsItsPictureAtItsSizeAndATapOpensItsStorePag
 }
 
 TEST_F(BannerPicturesTest, BackgroundsHaveTheirDesignSizeBeforeAndAfterThePicture) {
-    const nlohmann::json answer = {{"image_h", "pic.png"}, {"image_v", "pic.png"}};
+    const rt::Value answer = rt::Value::Map{{"image_h", "pic.png"}, {"image_v", "pic.png"}};
     struct Case {
         const char* type;
         double w, h;
@@ -89,17 +89,33 @@ TEST_F(BannerPicturesTest, BackgroundsHaveTheirDesignSizeBeforeAndAfterThePictur
     EXPECT_EQ(m_banner->iconsArrived, 0);
 }
 
-// The picture's name comes from the service: encoded, it names one file of the upload folder and nothing else.
+// The picture's name comes from the service: encoded, it names one file of the upload folder and nothing else. The
+// folder's own names ("." and "..") would be resolved by the web client into the folder or its parent: they are
+// refused without a request.
 TEST_F(BannerPicturesTest, PictureNamesCannotLeaveTheUploadFolder) {
-    auto icon = game::Frame1::create("20", "../../index.php?r=sendData/click&x=1#f", std::nullopt, "1",
-                                     "https://store.example/g", 0, 120);
-    ASSERT_TRUE(waitFor([&] { return m_run.log().contains("Error: "); }));
-    std::lock_guard lock(m_mutex);
-    ASSERT_EQ(m_pictureTargets.size(), 1u);
+    const struct {
+        const char* name;
+        bool asked; // whether a request for a file of the upload folder goes out
+    } cases[] = {
+        {"../../index.php?r=sendData/click&x=1#f", true}, {"..", false}, {".", false}, {"", false}, {"...", true},
+    };
     const std::string prefix = "/images/uploads/";
-    const std::string& target = m_pictureTargets[0];
-    ASSERT_EQ(target.rfind(prefix, 0), 0u) << target;
-    EXPECT_EQ(target.find_first_of("/?#&", prefix.size()), std::string::npos) << target;
+    for (const auto& c : cases) {
+        m_run.log().clear();
+        {
+            std::lock_guard lock(m_mutex);
+            m_pictureTargets.clear();
+        }
+        auto icon = game::Frame1::create("20", c.name, std::nullopt, "1", "https://store.example/g", 0, 120);
+        ASSERT_TRUE(waitFor([&] { return m_run.log().contains("Error: "); })) << c.name;
+        std::lock_guard lock(m_mutex);
+        ASSERT_EQ(m_pictureTargets.size(), c.asked ? 1u : 0u) << c.name;
+        for (const std::string& target : m_pictureTargets) {
+            ASSERT_EQ(target.rfind(prefix, 0), 0u) << target;
+            EXPECT_EQ(target.find_first_of("/?#&", prefix.size()), std::string::npos) << target;
+            EXPECT_NE(target.substr(prefix.size()), std::string("..")) << target;
+        }
+    }
     EXPECT_EQ(m_clicks, 0);
 }
 

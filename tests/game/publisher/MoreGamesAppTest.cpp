@@ -95,6 +95,29 @@ TEST_F(MoreGamesTest, CacheIsRebuiltOnTheNextStartWithIconsFromDisk) {
     EXPECT_EQ(hits, hitsBefore);
 }
 
+// An icon far larger than it is shown is kept at the screen's icon size, and "ico.ibm" holds that picture: the
+// next start decodes 192 x 192, not 2048 x 1024 (proportions kept).
+TEST_F(MoreGamesTest, AnOversizedIconIsKeptAndCachedAtTheSizeItIsShownAt) {
+    const std::vector<uint8_t> big = rt::BitmapData(2048, 1024, true, 0xFFE8452C).encodePNG();
+    iotest::TestServer server([&](httplib::Server& s) {
+        s.Get(R"(/(\d+)\.png)", [&](const httplib::Request&, httplib::Response& response) {
+            response.set_content(std::string(big.begin(), big.end()), "image/png");
+        });
+    });
+    makeApp();
+    merge(serviceList(1, server.url("/")));
+    ASSERT_TRUE(waitFor([&] { return m_app->getGameInfo(0)->icon_bmp != nullptr; }));
+    const auto& kept = *m_app->getGameInfo(0)->icon_bmp;
+    EXPECT_EQ(std::make_pair(kept.width(), kept.height()), std::make_pair(192, 96));
+    EXPECT_EQ(kept.getPixel32(96, 48), 0xFFE8452Cu);
+
+    startRun();
+    makeApp();
+    ASSERT_TRUE(waitFor([&] { return m_app->getGameInfo(0)->icon_bmp != nullptr; }));
+    const auto& cached = *m_app->getGameInfo(0)->icon_bmp;
+    EXPECT_EQ(std::make_pair(cached.width(), cached.height()), std::make_pair(192, 96));
+}
+
 // A newer icon version or a changed badge replaces the entry and downloads its icon again; an older version keeps
 // it.
 TEST_F(MoreGamesTest, NewerIconOrChangedBadgeReplacesTheEntry) {

@@ -81,7 +81,7 @@ protected:
         });
     }
     void merge(const nlohmann::json& list) {
-        m_run->update([&] { m_app->newGamesListFromServer(list); });
+        m_run->update([&] { m_app->newGamesListFromServer(iotest::value(list)); });
     }
     std::filesystem::path cacheDir() const { return m_folder.path / "documents" / game::MoreGamesApp::DIRECTORY; }
     bool waitFor(const std::function<bool()>& done) { return iotest::runUntil(*m_run, done); }

@@ -30,7 +30,7 @@ TEST_F(PromotionBannerLayoutTest, LayoutOnePutsThreeIconsInTheMiddleOfTheIconAre
     m_service.answer("campaign/view", bannertest::campaign(3));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.cw) + "x" + std::to_string(c.ch));
-        ASSERT_TRUE(waitFor([] { return !QuilLora::dataNextLoaded().is_null(); }));
+        ASSERT_TRUE(waitFor([] { return !QuilLora::dataNextLoaded().isNone(); }));
         build(c.type, 30, 40, 780, 300, 20, 25, c.cw, c.ch, c.ts);
         const game::BannerParts& parts = m_display->parts();
         ASSERT_TRUE(parts.back);
@@ -84,7 +84,7 @@ TEST_F(PromotionBannerLayoutTest, LayoutTwoScalesAndAlignsTheArtClip) {
     m_service.answer("campaign/view", bannertest::campaign(3));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.align));
-        ASSERT_TRUE(waitFor([] { return !QuilLora::dataNextLoaded().is_null(); }));
+        ASSERT_TRUE(waitFor([] { return !QuilLora::dataNextLoaded().isNone(); }));
         QuilLora::initWithData(kKey, 2, c.align);
         bool vertical = std::string(c.type) == "vertical";
         build(c.type, 0, 0, vertical ? 300 : 780, vertical ? 780 : 300, 18, 28, 264, 264);

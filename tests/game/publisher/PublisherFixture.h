@@ -114,7 +114,7 @@ public:
         visible = false;
         return was;
     }
-    void newGamesListFromServer(const nlohmann::json& list) override { lists.push_back(list); }
+    void newGamesListFromServer(const rt::Value& list) override { lists.push_back(rt::ValueJson::toJson(list, "")); }
 
     std::string key;
     ClickFunction click;
@@ -123,15 +123,17 @@ public:
     std::vector<nlohmann::json> lists;
 };
 
-// The banner's display side, recording the calls.
+// The banner's display side, recording the calls (what it was given as JSON, for easy checks).
 class FakeBanner : public game::IPromotionBanner {
 public:
-    void makeBackgrounds(const nlohmann::json& answer) override { backgrounds.push_back(answer); }
-    void loadBannerImages(const nlohmann::json& campaign) override { iconCampaigns.push_back(campaign); }
+    void makeBackgrounds(const rt::Value& answer) override { backgrounds.push_back(rt::ValueJson::toJson(answer, "")); }
+    void loadBannerImages(const rt::Value& campaign) override {
+        iconCampaigns.push_back(rt::ValueJson::toJson(campaign, ""));
+    }
     bool built() const override { return isBuilt; }
     void construct(rt::DisplayObjectContainer&, game::BannerParams& params) override {
         isBuilt = true;
-        constructed.push_back(game::QuilLora::dataLoaded());
+        constructed.push_back(rt::ValueJson::toJson(game::QuilLora::dataLoaded(), ""));
         lastParams = params;
     }
     void remove() override {

@@ -175,10 +175,10 @@ TEST_F(QuilLoraAuthTest, SuccessfulAnswerFeedsTheListTheBannerAndTheLayout) {
     ASSERT_EQ(m_banner->backgrounds.size(), 1u);
     EXPECT_EQ(m_banner->backgrounds[0]["image_h"], "h.png");
     ASSERT_EQ(m_banner->iconCampaigns.size(), 1u);
-    EXPECT_EQ(QuilLora::dataNextLoaded()["games"].size(), 2u);
+    EXPECT_EQ(QuilLora::dataNextLoaded().asMap().at("games").asList().size(), 2u);
     EXPECT_EQ(QuilLora::bannerVersion(), 1);
     EXPECT_EQ(QuilLora::bannerAlign(), -1);
-    EXPECT_EQ(QuilLora::bannerId()["image_v"], "v.png");
+    EXPECT_EQ(QuilLora::bannerId().asMap().at("image_v"), rt::Value("v.png"));
 }
 
 TEST_F(QuilLoraAuthTest, UnusableAnswersChangeOnlyWhatTheyGave) {

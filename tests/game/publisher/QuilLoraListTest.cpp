@@ -128,8 +128,8 @@ TEST_F(QuilLoraListTest, CampaignAnswersWithGamesBecomeTheWaitingCampaign) {
     m_service.answer(kCampaign, campaign(3));
     startAnswered();
     QuilLora::getCampaign();
-    ASSERT_TRUE(waitFor([] { return QuilLora::dataNextLoaded().is_object(); }));
-    EXPECT_EQ(QuilLora::dataNextLoaded()["games"].size(), 3u);
+    ASSERT_TRUE(waitFor([] { return QuilLora::dataNextLoaded().isMap(); }));
+    EXPECT_EQ(QuilLora::dataNextLoaded().asMap().at("games").asList().size(), 3u);
     ASSERT_EQ(m_banner->iconCampaigns.size(), 1u);
     publishertest::SeenRequest request = m_service.requests(kCampaign)[0];
     EXPECT_EQ(request.keys(), (std::vector<std::string>{"r", "key", "installed_games"}));
@@ -137,7 +137,7 @@ TEST_F(QuilLoraListTest, CampaignAnswersWithGamesBecomeTheWaitingCampaign) {
     m_service.answer(kCampaign, R"({"total":0})");
     QuilLora::getCampaign();
     ASSERT_TRUE(waitFor([this] { return m_run->log().contains(R"(QuilLora.getCampaign: {"total":0})"); }));
-    EXPECT_EQ(QuilLora::dataNextLoaded()["games"].size(), 3u);
+    EXPECT_EQ(QuilLora::dataNextLoaded().asMap().at("games").asList().size(), 3u);
     EXPECT_EQ(m_banner->iconCampaigns.size(), 1u);
 }
 
@@ -154,7 +154,7 @@ TEST_F(QuilLoraListTest, ShowBuildsTheWaitingCampaignAfterItsDelayAndFetchesTheN
     EXPECT_EQ(m_banner->constructed[0]["games"].size(), 2u);
     EXPECT_EQ(m_banner->lastParams.type, "vertical");
     EXPECT_EQ(m_banner->lastParams.cont_height, 742);
-    ASSERT_TRUE(waitFor([] { return QuilLora::dataNextLoaded().is_object(); }));
+    ASSERT_TRUE(waitFor([] { return QuilLora::dataNextLoaded().isMap(); }));
 
     // The next show takes down the banner, then builds the campaign fetched after the first.
     showBanner();
@@ -166,9 +166,9 @@ TEST_F(QuilLoraListTest, ShowBuildsTheWaitingCampaignAfterItsDelayAndFetchesTheN
 
     // Nothing waits now: a show builds nothing but still asks for a campaign.
     m_service.answer(kCampaign, R"({"total":0})");
-    ASSERT_TRUE(waitFor([] { return QuilLora::dataNextLoaded().is_object(); }));
+    ASSERT_TRUE(waitFor([] { return QuilLora::dataNextLoaded().isMap(); }));
     QuilLora::hide();
-    EXPECT_TRUE(QuilLora::dataLoaded().is_null());
+    EXPECT_TRUE(QuilLora::dataLoaded().isNone());
     showBanner();
     advance(150);
     ASSERT_TRUE(waitForRequests(kCampaign, 3));

@@ -47,7 +47,7 @@ TEST_F(QuilloraClipTest, APlacedClipAsksForABannerOfItsShapeAndTakesItDownWhenIt
         EXPECT_EQ(m_display->parts().back->parent(), clip.get());
         m_root->removeChild(holder.get());
         EXPECT_FALSE(m_display->built());
-        ASSERT_TRUE(waitFor([] { return !QuilLora::dataNextLoaded().is_null(); }));
+        ASSERT_TRUE(waitFor([] { return !QuilLora::dataNextLoaded().isNone(); }));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "runtime/events/IOErrorEvent.h"
 #include "runtime/events/StatusEvent.h"
 #include "runtime/io/ImageDecoder.h"
+#include "runtime/io/PictureWorker.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -66,6 +67,7 @@ bool near(uint32_t a, uint32_t b, int tolerance) {
 // Loads through an ImageLoader in a fresh run and gives the bitmap, or the error text.
 struct Outcome {
     std::shared_ptr<BitmapData> bitmap;
+    std::vector<uint8_t> png;
     std::string error;
     std::vector<std::string> events;
 };
@@ -80,6 +82,7 @@ Outcome loadWith(const std::function<void(ImageLoader&)>& start) {
     loader.addEventListener(Event::COMPLETE, [&](Event&) {
         outcome.events.push_back("complete");
         outcome.bitmap = loader.bitmapData();
+        outcome.png = loader.encodedPng();
     });
     loader.addEventListener(IOErrorEvent::IO_ERROR, [&](Event& e) {
         outcome.events.push_back("ioError");
@@ -184,9 +187,64 @@ TEST(ImageLoader, CloseDropsTheAnswer) {
     loader.loadBytes(pngFixture());
     EXPECT_TRUE(loader.loading());
     loader.close();
+    EXPECT_FALSE(loader.loading());
+    // Whether or not the worker got to the job, nothing of it arrives.
+    EXPECT_TRUE(iotest::runUntil(run, [] { return PictureWorker::current().pending() == 0; }));
     run.advanceFrames(2);
     EXPECT_EQ(events, 0);
     EXPECT_FALSE(loader.bitmapData());
+}
+
+// Loading again while the worker decodes the first picture: only the second one answers.
+TEST(ImageLoader, ALoadWhileDecodingReplacesTheFirst) {
+    HeadlessRuntime run;
+    ImageLoader loader;
+    std::vector<int> widths;
+    loader.addEventListener(Event::COMPLETE, [&](Event&) { widths.push_back(loader.bitmapData()->width()); });
+    loader.loadBytes(BitmapData(600, 600, true, 0xFF102030).encodePNG());
+    EXPECT_TRUE(loader.decoding());
+    loader.loadBytes(pngFixture());
+    ASSERT_TRUE(iotest::runUntil(run, [&] { return !widths.empty() && PictureWorker::current().pending() == 0; }));
+    run.advanceFrames(2);
+    EXPECT_EQ(widths, std::vector<int>{3});
+    EXPECT_FALSE(loader.loading());
+}
+
+// A picture larger than the box it is shown in is scaled down once, as it is decoded, with its proportions; smaller
+// ones and loads without a box keep their size. The PNG bytes asked for are the kept picture's.
+TEST(ImageLoader, LargePicturesAreScaledDownToTheirBoxAsTheyAreDecoded) {
+    const struct {
+        int width, height;
+        ImageDecoder::Fit fit;
+        int keptWidth, keptHeight;
+    } cases[] = {
+        {400, 200, {100, 100}, 100, 50}, {200, 400, {100, 100}, 50, 100}, {1600, 400, {780, 300}, 780, 195},
+        {60, 40, {100, 100}, 60, 40},    {400, 200, {0, 0}, 400, 200},    {3000, 2, {100, 100}, 100, 1},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height) + " in " +
+                                 std::to_string(c.fit.width) + "x" + std::to_string(c.fit.height);
+        BitmapData picture(c.width, c.height, true, 0xFF2C8BE8);
+        picture.fillRect({0, 0, double(c.width) / 2, double(c.height)}, 0x80E8452C);
+        Outcome outcome = loadWith([&](ImageLoader& loader) {
+            loader.setFit(c.fit);
+            loader.setEncodePng(true);
+            loader.loadBytes(picture.encodePNG());
+        });
+        ASSERT_TRUE(outcome.bitmap) << what << ": " << outcome.error;
+        EXPECT_EQ(std::make_pair(outcome.bitmap->width(), outcome.bitmap->height()),
+                  std::make_pair(c.keptWidth, c.keptHeight))
+            << what;
+        // The colours survive the scaling: the left half half-transparent orange, the right half opaque blue.
+        EXPECT_TRUE(near(outcome.bitmap->getPixel32(0, 0), 0x80E8452C, 3))
+            << what << ": " << std::hex << outcome.bitmap->getPixel32(0, 0);
+        EXPECT_TRUE(near(outcome.bitmap->getPixel32(c.keptWidth - 1, c.keptHeight - 1), 0xFF2C8BE8, 3)) << what;
+        auto png = ImageDecoder::decode(outcome.png);
+        ASSERT_TRUE(png) << what << ": " << png.error();
+        EXPECT_EQ(std::make_pair(png.value()->width(), png.value()->height()),
+                  std::make_pair(c.keptWidth, c.keptHeight))
+            << what;
+    }
 }
 
 } // namespace

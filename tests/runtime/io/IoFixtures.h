@@ -5,11 +5,13 @@
 
 #include "runtime/headless/HeadlessRuntime.h"
 #include "runtime/io/HttpClient.h"
+#include "runtime/io/ValueJson.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <nlohmann/json.hpp>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -94,5 +96,8 @@ inline bool runUntil(rt::HeadlessRuntime& runtime, const std::function<bool()>& 
     }
     return done();
 }
+
+// A document written in the test as the runtime's value, the form the game receives answers in.
+inline rt::Value value(const nlohmann::json& json) { return rt::ValueJson::fromJson(json).value(); }
 
 } // namespace iotest

@@ -7,7 +7,7 @@
 
 namespace game {
 
-std::shared_ptr<Background> Background::create(const std::string& type, const nlohmann::json& authAnswer) {
+std::shared_ptr<Background> Background::create(const std::string& type, const rt::Value& authAnswer) {
     bool horizontal = type == "horizontal";
     auto background = rt::make<Background>();
     auto size = rt::make<rt::Shape>();
@@ -19,7 +19,7 @@ std::shared_ptr<Background> Background::create(const std::string& type, const nl
     background->addChild(size);
     background->m_holder = rt::make<rt::Sprite>();
     background->addChild(background->m_holder);
-    const nlohmann::json& file = ServiceJson::member(authAnswer, horizontal ? "image_h" : "image_v");
+    const rt::Value& file = ServiceJson::member(authAnswer, horizontal ? "image_h" : "image_v");
     background->m_loader.load(Path::icon(ServiceJson::text(file)), background->m_holder.get(), true, horizontal);
     return background;
 }

@@ -2,9 +2,8 @@
 
 #include "publisher/construct/LoadThumb.h"
 
+#include "runtime/core/Value.h"
 #include "runtime/display/Sprite.h"
-
-#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>
@@ -18,7 +17,7 @@ class Background : public rt::Sprite {
 public:
     Background() = default;
     // Makes the background for the type and starts loading its picture.
-    static std::shared_ptr<Background> create(const std::string& type, const nlohmann::json& authAnswer);
+    static std::shared_ptr<Background> create(const std::string& type, const rt::Value& authAnswer);
 
     std::string typeName() const override { return "Background"; }
 

@@ -98,8 +98,8 @@ void BannerLayout2::onFrame(rt::Event&) {
 }
 
 void BannerLayout2::showNextBannerIcon(int delta, bool replayOverlay) {
-    const nlohmann::json& games = ServiceJson::member(QuilLora::dataLoaded(), "games");
-    if (!m_bannerMc || !games.is_array() || games.empty()) return;
+    const rt::Value::List& games = ServiceJson::items(ServiceJson::member(QuilLora::dataLoaded(), "games"));
+    if (!m_bannerMc || games.empty()) return;
     if (delta == 0 && childClip("bee")) {
         childClip("bee")->gotoAndPlay(1);
         if (auto* fx = childClip("fx")) fx->gotoAndPlay(1);
@@ -108,7 +108,7 @@ void BannerLayout2::showNextBannerIcon(int delta, bool replayOverlay) {
     m_iconInxNow += delta;
     if (m_iconInxNow >= count) m_iconInxNow = 0;
     if (m_iconInxNow < 0) m_iconInxNow = count - 1;
-    const nlohmann::json& game = games[m_iconInxNow];
+    const rt::Value& game = games[m_iconInxNow];
     std::shared_ptr<Frame1> icon = takeIconOf(game);
     writeName(game);
     QuilLora::impressionBannerV2(m_iconInxNow);
@@ -125,7 +125,7 @@ void BannerLayout2::showNextBannerIcon(int delta, bool replayOverlay) {
     }
 }
 
-std::shared_ptr<Frame1> BannerLayout2::takeIconOf(const nlohmann::json& game) {
+std::shared_ptr<Frame1> BannerLayout2::takeIconOf(const rt::Value& game) {
     std::string campaign = ServiceJson::text(ServiceJson::member(game, "campaign_id"));
     std::string id = ServiceJson::text(ServiceJson::member(game, "game_id"));
     std::shared_ptr<Frame1> picked;
@@ -138,7 +138,7 @@ std::shared_ptr<Frame1> BannerLayout2::takeIconOf(const nlohmann::json& game) {
     return picked;
 }
 
-void BannerLayout2::writeName(const nlohmann::json& game) {
+void BannerLayout2::writeName(const rt::Value& game) {
     auto* field = m_bannerMc->getChildByNameAs<rt::TextField>("txt");
     if (!field) return;
     std::string name = LocCase::apply(ServiceJson::text(ServiceJson::member(game, "name")), LocCase::CASE_UP);

@@ -4,6 +4,7 @@
 #include "publisher/construct/BannerCarousel.h"
 #include "publisher/construct/BannerParts.h"
 
+#include "runtime/core/Value.h"
 #include "runtime/events/Listener.h"
 
 #include <memory>
@@ -53,8 +54,8 @@ private:
     void onFrame(rt::Event& event);
     void onArrow(int delta);
     // The first three icons leave their holders; the one of the game is returned.
-    std::shared_ptr<Frame1> takeIconOf(const nlohmann::json& game);
-    void writeName(const nlohmann::json& game);
+    std::shared_ptr<Frame1> takeIconOf(const rt::Value& game);
+    void writeName(const rt::Value& game);
     rt::MovieClip* childClip(const char* name) const;
 
     BannerParts& m_parts;

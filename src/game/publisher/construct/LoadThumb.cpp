@@ -9,7 +9,21 @@
 #include "runtime/events/IOErrorEvent.h"
 #include "runtime/io/ImageLoader.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace game {
+
+namespace {
+
+// The box an icon shown at `size` is kept in; a size from the service that is not a sane number keeps the bound.
+rt::ImageDecoder::Fit fitOf(double size) {
+    int side = std::isfinite(size) ? int(std::clamp(std::ceil(size), 1.0, double(LoadThumb::MAX_KEPT_SIDE)))
+                                   : LoadThumb::MAX_KEPT_SIDE;
+    return {side, side};
+}
+
+} // namespace
 
 LoadThumb::LoadThumb() : m_loader(rt::make<rt::ImageLoader>()) {
     m_loader->addEventListener(rt::Event::COMPLETE, [this](rt::Event& e) { onComplete(e); });
@@ -26,9 +40,14 @@ void LoadThumb::load(const std::string& address, rt::DisplayObjectContainer* tar
     m_horizontal = horizontal;
     m_size = size;
     m_owner = owner;
+    if (address.empty()) {
+        rt::trace("Error: no picture address");
+        return;
+    }
     rt::UrlRequest request;
     request.url = address;
     request.maxAnswerBytes = MAX_PICTURE_BYTES;
+    m_loader->setFit(isBackground ? rt::ImageDecoder::Fit{MAX_KEPT_SIDE, MAX_KEPT_SIDE} : fitOf(size));
     m_loader->load(std::move(request));
 }
 

@@ -23,6 +23,9 @@ public:
     static constexpr double BACKGROUND_SHORT = 300;
     // The most a banner picture may weigh; the service's pictures are a few kilobytes.
     static constexpr std::size_t MAX_PICTURE_BYTES = 2u << 20;
+    // A picture is kept at most at the size it is shown at (an icon's size, a background's long side), and never
+    // larger than this many pixels a side, whatever the service sends: larger ones are scaled down as decoded.
+    static constexpr int MAX_KEPT_SIDE = int(BACKGROUND_LONG);
 
     LoadThumb();
     ~LoadThumb();
@@ -30,7 +33,8 @@ public:
     LoadThumb& operator=(const LoadThumb&) = delete;
 
     // Loads the address into target: a background sized 780 × 300 (horizontal) or 300 × 780, or an icon picture
-    // sized size × size. When the picture of an owner icon arrives, the service client hears of it first.
+    // sized size × size; an empty address fails at once. When the picture of an owner icon arrives, the service client
+    // hears of it first.
     void load(const std::string& address, rt::DisplayObjectContainer* target, bool isBackground = false,
               bool horizontal = false, double size = 192, rt::DisplayObject* owner = nullptr);
 

@@ -10,18 +10,18 @@ namespace game {
 
 PromotionBanner::PromotionBanner() : m_layout2(m_parts) {}
 
-void PromotionBanner::makeBackgrounds(const nlohmann::json& authAnswer) {
+void PromotionBanner::makeBackgrounds(const rt::Value& authAnswer) {
     m_parts.bgH = Background::create("horizontal", authAnswer);
     m_parts.bgV = Background::create("vertical", authAnswer);
 }
 
-void PromotionBanner::loadBannerImages(const nlohmann::json& campaign) {
-    const nlohmann::json& games = ServiceJson::member(campaign, "games");
+void PromotionBanner::loadBannerImages(const rt::Value& campaign) {
+    const rt::Value::List& games = ServiceJson::items(ServiceJson::member(campaign, "games"));
     int total = ServiceJson::whole(ServiceJson::member(campaign, "total"));
     const auto& placement = QuilLora::params();
     double size = QuilLora::bannerVersion() == 1 ? (placement ? placement->thumb_size : 0) : LAYOUT2_ICON_SIZE;
-    for (int i = 0; games.is_array() && i < total && i < int(games.size()); ++i) {
-        const nlohmann::json& game = games[i];
+    for (int i = 0; i < total && i < int(games.size()); ++i) {
+        const rt::Value& game = games[i];
         auto field = [&game](const char* name) { return ServiceJson::text(ServiceJson::member(game, name)); };
         m_parts.iconsNext.push_back(Frame1::create(field("game_id"), field("icon"), QuilLora::udid(),
                                                    field("campaign_id"), field("market_url"), QuilLora::masterId(),

@@ -4,6 +4,8 @@
 #include "publisher/construct/BannerLayout2.h"
 #include "publisher/construct/BannerParts.h"
 
+#include "runtime/core/Value.h"
+
 namespace game {
 
 // The promotion banner's display, as the service client drives it: icons for each waiting campaign, backgrounds
@@ -16,8 +18,8 @@ public:
 
     PromotionBanner();
 
-    void makeBackgrounds(const nlohmann::json& authAnswer) override;
-    void loadBannerImages(const nlohmann::json& campaign) override;
+    void makeBackgrounds(const rt::Value& authAnswer) override;
+    void loadBannerImages(const rt::Value& campaign) override;
     bool built() const override { return m_parts.back != nullptr; }
     void construct(rt::DisplayObjectContainer& root, BannerParams& params) override;
     void remove() override;

@@ -5,9 +5,8 @@
 
 #include "runtime/core/Runtime.h"
 #include "runtime/events/StatusEvent.h"
+#include "runtime/io/ValueJson.h"
 #include "runtime/native/PublisherExtension.h"
-
-#include <nlohmann/json.hpp>
 
 #include <stdexcept>
 
@@ -98,11 +97,11 @@ void Quillora::onStatus(rt::StatusEvent& notice) {
         dispatchEvent(ErrorEvent(ErrorEvent::ERROR, notice.level));
     } else if (notice.code == rt::PublisherExtension::STATUS_PACKAGE_REMOVED) {
         // A level that is not a JSON object is passed over: a bad notice must not disturb the game.
-        nlohmann::json level = nlohmann::json::parse(notice.level, nullptr, /*allow_exceptions=*/false);
-        if (!level.is_object()) return;
+        std::optional<rt::Value> level = rt::ValueJson::read(notice.level);
+        if (!level || !level->isMap()) return;
         std::optional<std::string> name;
-        auto member = level.find("packageName");
-        if (member != level.end() && member->is_string()) name = member->get<std::string>();
+        auto member = level->asMap().find("packageName");
+        if (member != level->asMap().end() && member->second.isText()) name = member->second.asText();
         dispatchEvent(PackageManagerEvent(PackageManagerEvent::PACKAGE_REMOVED, false, false, name));
     }
 }

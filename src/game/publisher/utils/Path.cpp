@@ -17,7 +17,9 @@ std::string Path::base() {
 std::string Path::url() { return base() + "index.php?r="; }
 
 std::string Path::icon(const std::string& fileName) {
-    // The name comes from the service's answer: encoded, it can only name a file of the upload folder.
+    // The name comes from the service's answer: encoded, it can only name a file of the upload folder, except the
+    // names of the folder itself and its parent, which encoding leaves as they are and web clients resolve.
+    if (fileName.empty() || fileName == "." || fileName == "..") return "";
     return base() + "images/uploads/" + rt::UrlEncoding::encodeValue(fileName);
 }
 

@@ -1,43 +1,40 @@
 #include "publisher/utils/ServiceJson.h"
 
-#include "runtime/core/Value.h"
 #include "runtime/io/ValueJson.h"
 
 namespace game {
 
-std::optional<nlohmann::json> ServiceJson::parseObject(std::string_view text) {
-    // The runtime's reader bounds the nesting while it parses; its map comes back as the same JSON object.
+std::optional<rt::Value> ServiceJson::parseObject(std::string_view text) {
+    // The runtime's reader bounds the nesting while it parses.
     std::optional<rt::Value> value = rt::ValueJson::read(text);
     if (!value || !value->isMap()) return std::nullopt;
-    return rt::ValueJson::toJson(*value, "service answer");
+    return value;
 }
 
-const nlohmann::json& ServiceJson::member(const nlohmann::json& object, const char* name) {
-    static const nlohmann::json kNull;
-    if (!object.is_object()) return kNull;
-    auto it = object.find(name);
-    return it == object.end() ? kNull : *it;
+const rt::Value& ServiceJson::member(const rt::Value& object, const char* name) {
+    static const rt::Value kNone;
+    if (!object.isMap()) return kNone;
+    auto it = object.asMap().find(name);
+    return it == object.asMap().end() ? kNone : it->second;
 }
 
-bool ServiceJson::has(const nlohmann::json& object, const char* name) { return !member(object, name).is_null(); }
+const rt::Value::List& ServiceJson::items(const rt::Value& list) {
+    static const rt::Value::List kNoItems;
+    return list.isList() ? list.asList() : kNoItems;
+}
 
-int ServiceJson::whole(const nlohmann::json& value) {
-    if (value.is_number()) return rt::Value::numberToInt32(value.get<double>());
-    if (value.is_string()) return rt::Value::numberToInt32(rt::Value::textToNumber(value.get<std::string>()));
-    if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
+bool ServiceJson::has(const rt::Value& object, const char* name) { return !member(object, name).isNone(); }
+
+int ServiceJson::whole(const rt::Value& value) {
+    if (value.isNumber() || value.isText() || value.isBool()) return value.toInt32();
     return 0;
 }
 
-bool ServiceJson::flag(const nlohmann::json& value) {
-    if (value.is_boolean()) return value.get<bool>();
-    if (value.is_number()) return value.get<double>() != 0;
-    if (value.is_string()) return !value.get<std::string>().empty();
-    return !value.is_null();
-}
+bool ServiceJson::flag(const rt::Value& value) { return value.toBool(); }
 
-std::string ServiceJson::text(const nlohmann::json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number()) return rt::Value::numberToText(value.get<double>());
+std::string ServiceJson::text(const rt::Value& value) {
+    if (value.isText()) return value.asText();
+    if (value.isNumber()) return rt::Value::numberToText(value.asNumber());
     return "";
 }
 

@@ -1,5 +1,7 @@
 #include "publisher/utils/SharedFolder.h"
 
+#include "runtime/io/Files.h"
+
 namespace game {
 
 namespace fs = std::filesystem;
@@ -17,6 +19,13 @@ bool SharedFolder::leadsThroughLink(const fs::path& base, const fs::path& file) 
         if (error || fs::is_symlink(status)) return true;
     }
     return false;
+}
+
+bool SharedFolder::probe(const fs::path& documents, const char* folderName, const char* probeFile) {
+    const fs::path folder = documents / folderName;
+    if (leadsThroughLink(documents, folder / probeFile)) return false;
+    if (!rt::Files::createDirectories(folder)) return false;
+    return rt::Files::writeBytes(folder / probeFile, {}).ok();
 }
 
 } // namespace game

@@ -12,6 +12,10 @@ public:
     // Whether the file, taken below the base folder, passes through a symbolic link (the file itself included).
     // A file that is not below the base counts as leading through one.
     static bool leadsThroughLink(const std::filesystem::path& base, const std::filesystem::path& file);
+    // Whether the shared folder of that name under the documents folder can be used: it is made when missing, and
+    // the empty probe file is written into it. A folder that is a link to elsewhere counts as not writable, so the
+    // private copy is used instead.
+    static bool probe(const std::filesystem::path& documents, const char* folderName, const char* probeFile);
 };
 
 } // namespace game
