@@ -476,11 +476,14 @@ TEST_F(PrivacyPolicyTest, ADescriptionThatLeadsNowhereEndsLikeAFailedRequest) {
             std::filesystem::create_directories(folder.path);
             startRun();
             if (laterStart) {
-                auto earlier = CtrlEU::make(std::make_shared<TestElementFactory>());
-                earlier->setVal("int_agree", rt::Value(0));
-                earlier->setVal("int_iba", rt::Value(0));
-                earlier->save();
-                earlier->writeTable();
+                {
+                    // The earlier start's engine goes with its runtime: its clips must not outlive it.
+                    auto earlier = CtrlEU::make(std::make_shared<TestElementFactory>());
+                    earlier->setVal("int_agree", rt::Value(0));
+                    earlier->setVal("int_iba", rt::Value(0));
+                    earlier->save();
+                    earlier->writeTable();
+                }
                 startRun();
             }
             server.description = c.description;
