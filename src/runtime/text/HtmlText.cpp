@@ -23,6 +23,10 @@ const char* attribute(const GumboElement& element, const char* name) {
     return attr ? attr->value : nullptr;
 }
 
+// An attribute's value as text of the format. The parser writes a numeric reference past U+10FFFF in an attribute
+// as bytes that are not UTF-8, which would not read back as they are written.
+std::string attributeText(const char* value) { return utf8::sanitize(value); }
+
 // The element's tag name in lower case, also for tags the HTML parser does not know (textformat).
 std::string tagName(const GumboElement& element) {
     if (element.tag != GUMBO_TAG_UNKNOWN) return gumbo_normalized_tagname(element.tag);
@@ -84,7 +88,7 @@ void applyFontAttributes(const GumboElement& element, TextFormat& format) {
     if (const char* color = attribute(element, "color")) {
         if (auto parsed = parseColor(color)) format.color = parsed;
     }
-    if (const char* face = attribute(element, "face"); face && *face) format.font = face;
+    if (const char* face = attribute(element, "face"); face && *face) format.font = attributeText(face);
     if (auto spacing = parseNumber(attribute(element, "letterspacing"))) format.letterSpacing = spacing;
     const char* size = attribute(element, "size");
     if (auto value = parseNumber(size)) {
@@ -152,7 +156,7 @@ private:
             applyFontAttributes(element, format);
             break;
         case GUMBO_TAG_A:
-            if (const char* href = attribute(element, "href")) format.url = href;
+            if (const char* href = attribute(element, "href")) format.url = attributeText(href);
             break;
         case GUMBO_TAG_P:
             if (const char* align = attribute(element, "align")) {

@@ -172,7 +172,10 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"C1ControlInALink", "<a href=\"event:&#x8D;\">l</a>"},
         RoundTripCase{"Noncharacters", "&#xFDD0;&#xFDEF;&#xFFFE;&#xFFFF;&#x1FFFE;&#x10FFFF;"},
         // The other C1 controls read as characters of the old Windows code page ("€", "Ÿ").
-        RoundTripCase{"MappedC1References", "&#128;&#159;"}),
+        RoundTripCase{"MappedC1References", "&#128;&#159;"},
+        // The parser writes a reference past U+10FFFF in an attribute as bytes that are not UTF-8.
+        RoundTripCase{"ReferencesPastTheLastCodePointInAttributes",
+                      "<font face=\"&#xFD99999E;\">f</font><a href=\"event:&#x110000;\">l</a>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
