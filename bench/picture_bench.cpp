@@ -14,7 +14,7 @@
 #include "runtime/display/BitmapData.h"
 #include "runtime/io/HttpClient.h"
 #include "runtime/io/ImageDecoder.h"
-#include "runtime/io/ServiceEndpoints.h"
+#include "ServiceEndpoints.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -109,7 +109,7 @@ void BM_OversizedServicePictures(benchmark::State& state) {
     PictureService service(picturePng(side));
     for (auto _ : state) {
         ArtRun run;
-        run.runtime.singleton<rt::ServiceEndpoints>().setPublisherBase(service.base());
+        run.runtime.singleton<game::ServiceEndpoints>().setPublisherBase(service.base());
         auto banner = std::make_shared<game::PromotionBanner>();
         game::QuilLora::setBanner(banner);
         std::shared_ptr<game::MoreGamesApp> app;

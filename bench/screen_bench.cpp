@@ -1,5 +1,6 @@
 // One frame (the tick, then the render of what changed) of the game's busiest screens, on the checked-in art
-// through the Cairo renderer at 1024 x 680, against the floor of one full-frame copy measured in the same run:
+// through the Cairo renderer at 1× (1024 x 680) and 2× (2048 x 1360, the argument /1 or /2), against the floor of
+// one full-frame copy of 1024 x 680 measured in the same run:
 // - the baking step with fifteen or more falling fires over the toppings rebuilt on the pizza;
 // - the cupboard search with a door always opening or closing and an effect always playing;
 // - the more-games screen with its 11 rows flung up and down the list;
@@ -31,6 +32,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdio>
 
 using benchgame::ArtRun;
@@ -50,7 +52,13 @@ void reportDrawn(benchmark::State& state, long drawn, const ArtRun* run = nullpt
     if (!run) return;
     state.counters["tickUs"] = run->tickSeconds * 1e6 / n;
     state.counters["renderUs"] = run->renderSeconds * 1e6 / n;
-    state.counters["dirtyShare"] = run->dirtyPixels / n / (benchfloor::kWidth * benchfloor::kHeight);
+    state.counters["dirtyShare"] = run->dirtyPixels / n / (double(run->renderer.width()) * run->renderer.height());
+}
+
+// Draws the screen at the benchmark's scale (its argument) from now on; the first render at it draws everything.
+void scaleTo(benchmark::State& state, ArtRun& run) {
+    run.renderer.setScale(double(state.range(0)));
+    run.renderer.render(run.runtime.stage());
 }
 
 // Times frames of a screen: before each, the screen's input for it (a drag, a tap), then the tick and the render.
@@ -88,6 +96,7 @@ struct BakingScreen : GameRun {
 
 void BM_BakingFrame(benchmark::State& state) {
     BakingScreen screen;
+    scaleTo(state, screen);
     long drawn = 0, fires = 0;
     for (auto _ : state) {
         drawn += screen.frame();
@@ -97,7 +106,7 @@ void BM_BakingFrame(benchmark::State& state) {
     state.counters["fires"] = double(fires) / double(state.iterations());
     state.counters["toppings"] = double(screen.step->rebuiltItems().size());
 }
-BENCHMARK(BM_BakingFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BakingFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // --- the cupboard search ---
 
@@ -141,9 +150,10 @@ struct CupboardScreen : GameRun {
 
 void BM_CupboardFrame(benchmark::State& state) {
     CupboardScreen screen;
+    scaleTo(state, screen);
     timeFrames(state, screen, [&] { screen.keepBusy(); });
 }
-BENCHMARK(BM_CupboardFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CupboardFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // --- the more-games screen ---
 
@@ -191,9 +201,10 @@ struct MoreGamesScreen : ArtRun {
 
 void BM_MoreGamesFrame(benchmark::State& state) {
     MoreGamesScreen screen;
+    scaleTo(state, screen);
     timeFrames(state, screen, [&] { screen.stroke(); });
 }
-BENCHMARK(BM_MoreGamesFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoreGamesFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // --- a consent popup with a year wheel ---
 // The first popup of the sample consent service (devservices): background, title, hint, the year wheel, two
@@ -242,11 +253,29 @@ struct ConsentScreen : ArtRun {
     }
 };
 
+// Only frames that draw are timed: the drag goes on (and frames that draw nothing pass untimed) until one draws.
 void BM_ConsentWheelFrame(benchmark::State& state) {
     ConsentScreen screen;
-    timeFrames(state, screen, [&] { screen.drag(); });
+    scaleTo(state, screen);
+    long idle = 0;
+    for (auto _ : state) {
+        for (int tries = 0;; ++tries) {
+            screen.drag();
+            const auto begin = std::chrono::steady_clock::now();
+            const bool drawn = screen.frame();
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+            if (drawn) {
+                state.SetIterationTime(seconds);
+                break;
+            }
+            ++idle;
+            if (tries > 100) throw std::runtime_error("the dragged wheel draws nothing");
+        }
+    }
+    reportDrawn(state, long(state.iterations()), &screen);
+    state.counters["idlePerDrawn"] = double(idle) / double(state.iterations());
 }
-BENCHMARK(BM_ConsentWheelFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConsentWheelFrame)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // --- frames with nothing to draw ---
 
@@ -272,6 +301,8 @@ BENCHMARK(benchfloor::BM_FloorMemcpy)->Name("BM_FloorMemcpy")->Unit(benchmark::k
 
 int main(int argc, char** argv) {
     return benchfloor::runWithFloors(argc, argv, {{"BM_FloorMemcpy", "x memcpy"}},
-                                     {"BM_BakingFrame", "BM_CupboardFrame", "BM_MoreGamesFrame", "BM_ConsentWheelFrame",
+                                     {"BM_BakingFrame/1", "BM_BakingFrame/2", "BM_CupboardFrame/1",
+                                      "BM_CupboardFrame/2", "BM_MoreGamesFrame/1", "BM_MoreGamesFrame/2",
+                                      "BM_ConsentWheelFrame/1/manual_time", "BM_ConsentWheelFrame/2/manual_time",
                                       "BM_UnchangedFrame", "BM_IdlePopupFrame"});
 }

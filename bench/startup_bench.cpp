@@ -3,10 +3,17 @@
 // - BM_StartupToFirstFrame: `--headless --frames 1 --screenshot FILE`, i.e. process start, art loaded, root made,
 //   one frame ticked, drawn and written as PNG, process gone: an upper bound of the start-up to the first drawn
 //   frame (it includes the PNG encoding and the exit).
+// - BM_StartupFirstTick: `--headless --frames 1` without a screenshot (nothing is drawn).
 // - BM_PlayThroughPeakMemory: `--headless --autoplay --frames N` with N enough for the bot to play all twenty
 //   steps and come back to the title; the counter peakMB is the largest resident set of the process.
+// - The phases of the start-up, in this process (warm: the shared libraries are loaded once): BM_LoadArt, the art
+//   library read from assets/ (Library::load); BM_FirstFrame, the root symbol made on a fresh headless stage, one
+//   frame ticked and drawn; BM_WriteFirstFrame, the screenshot's PNG encoding.
 // A one-frame copy floor is measured in the same run, as in the other frame benchmarks.
 #include "FloorReporter.h"
+#include "GameRun.h"
+
+#include "GameSetup.h"
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -86,6 +93,21 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// `--headless --frames 1` alone: process start, art loaded, root made, one frame ticked, process gone (a headless
+// run draws only when a picture is asked for).
+void BM_StartupFirstTick(benchmark::State& state) {
+    Scratch scratch;
+    long peak = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        Usage usage = runRunner({"--headless", "--frames", "1"}, scratch.path);
+        peak = std::max(peak, usage.peakKb);
+        cpu += usage.cpuSeconds;
+    }
+    report(state, peak, cpu);
+}
+BENCHMARK(BM_StartupFirstTick)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_PlayThroughPeakMemory(benchmark::State& state) {
     Scratch scratch;
     long peak = 0;
@@ -100,8 +122,36 @@ void BM_PlayThroughPeakMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayThroughPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
+void BM_LoadArt(benchmark::State& state) {
+    const auto assets = std::filesystem::path(PIZZA_SOURCE_DIR) / "assets";
+    for (auto _ : state) benchmark::DoNotOptimize(rt::Library::load(assets));
+}
+BENCHMARK(BM_LoadArt)->Unit(benchmark::kMillisecond);
+
+void BM_FirstFrame(benchmark::State& state) {
+    benchgame::gameArt();
+    for (auto _ : state) {
+        benchgame::GameRun run(false);
+        run.frame();
+    }
+}
+BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_WriteFirstFrame(benchmark::State& state) {
+    benchgame::GameRun run(false);
+    run.frame();
+    Scratch scratch;
+    const std::string shot = (scratch.path / "first.png").string();
+    for (auto _ : state) run.renderer.writePNG(shot);
+}
+BENCHMARK(BM_WriteFirstFrame)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(benchfloor::BM_FloorMemcpy)->Name("BM_FloorMemcpy")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return benchfloor::runWithFloors(argc, argv, {{"BM_FloorMemcpy", "x memcpy"}},
+                                     {"BM_StartupToFirstFrame/real_time", "BM_StartupFirstTick/real_time",
+                                      "BM_LoadArt", "BM_FirstFrame", "BM_WriteFirstFrame"});
+}

@@ -1,6 +1,12 @@
 #include "Runner.h"
 
+#include "Gallery.h"
+#include "InstallLayout.h"
+#include "SingleInstance.h"
+#include "WindowPlacementFile.h"
+
 #include "GameSetup.h"
+#include "ServiceEndpoints.h"
 #include "autoplay/AutoPlayer.h"
 #include "sim/AdIdPlugin.h"
 #include "sim/AdNetwork.h"
@@ -16,8 +22,8 @@
 #include "runtime/io/Directories.h"
 #include "runtime/io/HttpClient.h"
 #include "runtime/io/PictureWorker.h"
-#include "runtime/io/ServiceEndpoints.h"
 #include "runtime/library/Library.h"
+#include "runtime/native/DeviceInfo.h"
 #include "runtime/render/CairoRenderer.h"
 #include "runtime/sdl/SdlAudio.h"
 #include "runtime/sdl/SdlInput.h"
@@ -25,14 +31,13 @@
 #include "runtime/sdl/SdlLoop.h"
 #include "runtime/sdl/SdlWindow.h"
 #include "runtime/sound/SoundMixer.h"
+#include "runtime/events/TimerEvent.h"
+#include "runtime/time/Timer.h"
 
 #include <chrono>
+#include <functional>
 #include <iostream>
 #include <thread>
-
-#ifndef PIZZA_ASSETS_DIR
-#define PIZZA_ASSETS_DIR "assets"
-#endif
 
 namespace pizza {
 
@@ -41,6 +46,7 @@ Runner::Runner(RunnerOptions options) : m_options(std::move(options)) {}
 Runner::~Runner() = default;
 
 int Runner::run() {
+    if (m_options.gallery) return runGallery();
     switch (m_options.mode) {
     case RunnerOptions::Mode::Headless:
         return runHeadless();
@@ -54,9 +60,23 @@ int Runner::run() {
 
 void Runner::configure(rt::Runtime& runtime) const {
     runtime.log().setEcho(m_options.trace);
+    runtime.singleton<rt::Directories>().setAppName(kAppName);
+    // Without a window there is no desktop to ask: the device speaks the language of --lang, else of LANG. A window
+    // asks the desktop when it opens, and then takes --lang over that (setDeviceLanguage).
+    if (m_options.mode != RunnerOptions::Mode::Window) {
+        runtime.singleton<rt::DeviceInfo>().language = rt::DeviceInfo::languageFromEnvironment();
+        setDeviceLanguage(runtime);
+    }
     if (m_options.storage) runtime.singleton<rt::Directories>().setRoot(*m_options.storage);
-    if (m_options.services) runtime.singleton<rt::ServiceEndpoints>().setBase(*m_options.services);
+    if (m_options.services) runtime.singleton<game::ServiceEndpoints>().setBase(*m_options.services);
     installDesktopExtensions();
+}
+
+void Runner::setDeviceLanguage(rt::Runtime& runtime) const {
+    if (!m_options.language) return;
+    rt::DeviceInfo& device = runtime.singleton<rt::DeviceInfo>();
+    device.language = *m_options.language;
+    device.region = m_options.region;
 }
 
 // What a phone's native extensions give the game, played on the desktop.
@@ -71,15 +91,33 @@ void Runner::installDesktopExtensions() const {
     sim::AdIdPlugin::install(adId);
 }
 
-bool Runner::showRoot(rt::Runtime& runtime) {
-    std::filesystem::path assets = m_options.assets ? *m_options.assets : std::filesystem::path(PIZZA_ASSETS_DIR);
+std::optional<std::filesystem::path> Runner::findAssets() const {
+    if (m_options.assets) return m_options.assets;
+    InstallLayout layout = InstallLayout::ofThisProgram();
+    if (auto found = layout.assets()) return found;
+    std::cerr << "pizza-chef: no art library found; looked in";
+    for (const auto& dir : layout.assetCandidates())
+        std::cerr << " " << dir;
+    std::cerr << " (use --assets DIR)\n";
+    return std::nullopt;
+}
+
+bool Runner::loadLibrary() {
+    std::optional<std::filesystem::path> found = findAssets();
+    if (!found) return false;
+    m_assets = *found;
     try {
-        m_library = rt::Library::load(assets);
+        m_library = rt::Library::load(m_assets);
     } catch (const std::exception& e) {
-        std::cerr << "pizza-chef: cannot load the art library in " << assets << ": " << e.what() << "\n";
+        std::cerr << "pizza-chef: cannot load the art library in " << m_assets << ": " << e.what() << "\n";
         return false;
     }
     game::GameSetup::registerClasses(m_library->classes());
+    return true;
+}
+
+bool Runner::showRoot(rt::Runtime& runtime) {
+    if (!loadLibrary()) return false;
     runtime.setSymbols(m_library.get());
     game::Assets::setLibrary(m_library.get());
     const std::string& name = m_library->rootSymbol();
@@ -94,7 +132,7 @@ bool Runner::showRoot(rt::Runtime& runtime) {
         }
     });
     if (root) return true;
-    std::cerr << "pizza-chef: cannot create the root symbol '" << name << "' of " << assets
+    std::cerr << "pizza-chef: cannot create the root symbol '" << name << "' of " << m_assets
               << (failure.empty() ? std::string(name.empty() ? ": the library names none" : ": no such symbol")
                                   : ": " + failure)
               << "\n";
@@ -115,6 +153,11 @@ int Runner::exitCode(rt::Runtime& runtime, bool screenshotWritten) const {
     return runtime.app().exitRequested() ? runtime.app().exitCode() : 0;
 }
 
+int Runner::runGallery() {
+    if (!loadLibrary()) return 1;
+    return Gallery(*m_library).write(*m_options.gallery) ? 0 : 1;
+}
+
 int Runner::runHeadless() {
     rt::HeadlessRuntime runtime;
     // The device keeps DeviceInfo's desktop defaults, and the stage's screen its own size.
@@ -122,6 +165,7 @@ int Runner::runHeadless() {
     if (!showRoot(runtime)) return 1;
     // Nobody watches a headless run: the stage is drawn only when a picture is asked for.
     rt::CairoRenderer renderer;
+    renderer.setScale(m_options.scale);
     auto bot = startAutoplay(runtime, renderer);
     for (uint64_t i = 0; i < *m_options.frames && !runtime.app().exitRequested(); ++i) {
         paceNetwork(runtime);
@@ -170,6 +214,7 @@ int Runner::runRealtime() {
     configure(runtime);
     if (!showRoot(runtime)) return 1;
     rt::CairoRenderer renderer;
+    renderer.setScale(m_options.scale);
     renderer.attach(runtime);
     auto bot = startAutoplay(runtime, renderer);
     rt::NetworkWatch network(runtime);
@@ -177,31 +222,62 @@ int Runner::runRealtime() {
     return exitCode(runtime, writeScreenshot(runtime, renderer));
 }
 
+rt::SdlWindow::Options Runner::windowOptions(const WindowPlacementFile& placementFile) const {
+    rt::SdlWindow::Options options;
+    options.title = kTitle;
+    options.appName = kAppName;
+    options.placement = placementFile.load();
+    options.fullScreen = m_options.fullScreen;
+    if (auto icon = InstallLayout::ofThisProgram().windowIcon()) options.iconFile = icon->string();
+    return options;
+}
+
 int Runner::runWindow() {
     rt::Runtime::Options options;
     options.clock = std::make_unique<rt::RealClock>();
     rt::Runtime runtime(std::move(options));
     configure(runtime);
+    const std::filesystem::path& storage = runtime.singleton<rt::Directories>().appStorage();
+    // One window per player's game: a second start on the same storage shows the first one's window and ends.
+    SingleInstance instance(std::string(kAppName) + "-" + std::to_string(std::hash<std::string>{}(storage.string())));
+    if (!instance.first() && instance.askFirstToShow()) {
+        std::cerr << "pizza-chef: already running on " << storage << "; showing that window\n";
+        return 0;
+    }
+    // The window opens where it was when the game last ended; its placement is kept in the app storage.
+    WindowPlacementFile placementFile = WindowPlacementFile::in(storage);
     std::unique_ptr<rt::SdlWindow> window;
     try {
-        window = std::make_unique<rt::SdlWindow>(rt::SdlWindow::Options{});
+        window = std::make_unique<rt::SdlWindow>(windowOptions(placementFile));
     } catch (const std::exception& e) {
         std::cerr << "pizza-chef: " << e.what() << " (use --headless --frames N to run without a display)\n";
         return 1;
     }
     rt::SdlInput::describeScreen(runtime, *window);
+    setDeviceLanguage(runtime);
     // Without a device (or with --mute) the mixer keeps its silent virtual back end, which keeps the same time.
     if (!m_options.mute) rt::SoundMixer::current().setBackend(rt::SdlAudio::open());
     if (!showRoot(runtime)) return 1;
 
     rt::CairoRenderer renderer;
+    // The stage is drawn at the window's own pixels (the exact-fit stretch is part of the drawing).
     runtime.setRenderHook([&] {
+        renderer.setOutputSize(window->outputWidth(), window->outputHeight());
         if (renderer.render(runtime.stage())) window->upload(renderer.surface(), renderer.lastDirtyRects());
     });
     rt::SdlInput input(runtime, *window);
     auto bot = startAutoplay(runtime, renderer);
     rt::NetworkWatch network(runtime);
+    // Looks for later starts a few times a second; the loop wakes at the stage's frame rate anyway.
+    auto lookForLaterStarts = rt::make<rt::Timer>(250);
+    lookForLaterStarts->addEventListener(rt::TimerEvent::TIMER, rt::Listener([&](rt::Event&) {
+        if (instance.takeRequest()) window->raise();
+    }));
+    lookForLaterStarts->start();
     rt::SdlLoop(runtime, window.get(), &input).run(m_options.frames.value_or(0));
+    lookForLaterStarts->stop();
+    if (!placementFile.save(window->placement()))
+        std::cerr << "pizza-chef: cannot keep the window's placement in " << placementFile.file() << "\n";
     bool written = writeScreenshot(runtime, renderer);
     runtime.setRenderHook(nullptr);
     return exitCode(runtime, written);

@@ -23,8 +23,12 @@ struct RunnerOptions {
     struct Parsed;
 
     Mode mode = Mode::Window;
+    // The window starts in full screen.
+    bool fullScreen = false;
     // End after this many frame ticks (the headless mode needs it; with a window it ends a scripted run).
     std::optional<uint64_t> frames;
+    // Without a window: pictures (the screenshot, the bot's shots) at this multiple of the stage's size.
+    double scale = 1;
     // Write the last frame as a PNG file here at the end.
     std::optional<std::filesystem::path> screenshot;
     // Every debug trace line to standard error.
@@ -35,7 +39,7 @@ struct RunnerOptions {
     std::optional<std::filesystem::path> storage;
     // Base address of both online services, ending in "/".
     std::optional<std::string> services;
-    // The art library's folder (default: the one in the source tree the runner was built from).
+    // The art library's folder (default: the installed one beside the program, else the source tree's).
     std::optional<std::filesystem::path> assets;
     // A bot plays every step through pointer input on the art.
     bool autoplay = false;
@@ -43,6 +47,12 @@ struct RunnerOptions {
     std::optional<std::filesystem::path> shots;
     // The desktop ad network: fill, load delay, or no ad extension at all.
     sim::AdNetworkOptions ads;
+    // The device's language (a two-letter code, lower case) and region (upper case, may be empty), from --lang; by
+    // default a window follows the desktop's preferred language and a run without one the LANG variable.
+    std::optional<std::string> language;
+    std::string region;
+    // Write the pictures of every screen with the game's own words in every language here, then end.
+    std::optional<std::filesystem::path> gallery;
     // The desktop advertising id: the player's limit-ad-tracking choice, or no extension at all.
     bool limitAdTracking = false;
     bool noAdId = false;

@@ -5,6 +5,7 @@
 #include "BuildSettings.h"
 #include "LeaveUi.h"
 #include "RateBoxExample.h"
+#include "localization/LocQUILLORA.h"
 #include "publisher/MoreGamesApp.h"
 #include "publisher/QuilLora.h"
 #include "publisher/construct/PromotionBanner.h"
@@ -168,6 +169,9 @@ void GameMain::createAdManager() {
 
 void GameMain::createRatingPrompt() {
     m_countPlay = 0;
+    // The prompt's texts come from the game's dictionary, in the player's language.
+    LocQUILLORA& loc = LocQUILLORA::INS();
+    RateBoxExample::setGameLocalization([&loc](const std::string& key) { return loc.getTxt(key); }, loc.language());
     if (rt::Runtime::current()->singleton<rt::DeviceInfo>().manufacturer.find("Android") != std::string::npos) {
         rt::trace("[rating] android enabled");
         m_rateBox = RateBoxExample::create();

@@ -2,12 +2,15 @@
 
 #include "AdMobAsV3.h"
 #include "GameMain.h"
+#include "localization/LocQUILLORA.h"
 #include "webgame/utils/ArtChild.h"
 #include "webgame/utils/Assets.h"
 
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
+#include "runtime/display/SimpleButton.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/input/NativeApplication.h"
@@ -50,6 +53,7 @@ void LeaveUi::setUp(rt::Stage& stage, GameMain* host, int width, int height) {
     if (!m_skin) throw std::logic_error(std::string("art: no symbol ") + SKIN_SYMBOL);
     addChild(m_skin);
     findPanels();
+    writeTexts();
     setSize(width, height);
     _stageWidth = stage.stageWidth();
     _stageHeight = stage.stageHeight();
@@ -82,6 +86,26 @@ void LeaveUi::findPanels() {
     auto& skin = dynamic_cast<rt::DisplayObjectContainer&>(*m_skin);
     m_resumeUi = &artChild<rt::DisplayObjectContainer>(skin, "resume_ui");
     m_leaveUi = &artChild<rt::DisplayObjectContainer>(skin, "leave_ui");
+}
+
+void LeaveUi::writeTexts() {
+    LocQUILLORA& loc = LocQUILLORA::INS();
+    auto write = [&loc](rt::DisplayObjectContainer& parent, const char* name, const char* key, int maxLines) {
+        rt::TextField& field = artChild<rt::TextField>(parent, name);
+        loc.locText(field.self<rt::TextField>(), key, maxLines);
+    };
+    write(*m_resumeUi, "txtTitle", LocQUILLORA::IDS_TR_PAUSED, 1);
+    write(*m_resumeUi, "txtHint", LocQUILLORA::IDS_TR_TAP_TO_RESUME, 1);
+    write(*m_leaveUi, "txtTitle", LocQUILLORA::IDS_TR_LEAVE_KITCHEN, 1);
+    // A button's label is its "txt"; a button of states draws one in every state.
+    for (auto [name, key] : {std::pair{"leaveui_yes", LocQUILLORA::IDS_TR_YES}, {"leaveui_no", LocQUILLORA::IDS_TR_NO}}) {
+        auto& button = artChild<rt::DisplayObject>(*m_leaveUi, name);
+        std::vector<rt::DisplayObject*> faces = {&button};
+        if (auto* states = dynamic_cast<rt::SimpleButton*>(&button))
+            faces = {states->upState(), states->overState(), states->downState(), states->hitTestState()};
+        for (rt::DisplayObject* face : faces)
+            if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(face)) write(*container, "txt", key, 1);
+    }
 }
 
 void LeaveUi::subscribe() {

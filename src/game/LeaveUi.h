@@ -27,7 +27,8 @@ class GameMain;
 // stage it shows a horizontal promotion banner of the publisher service inside itself and hides the ad banner.
 //
 // Its art is the symbol "LeaveUiSkin": the panels "resume_ui" (a tap anywhere resumes) and "leave_ui" (with the
-// buttons "leaveui_yes" and "leaveui_no"), both drawn for 800 × 480 and scaled to the panel size in use.
+// buttons "leaveui_yes" and "leaveui_no"), both drawn for 800 × 480 and scaled to the panel size in use. Their
+// words ("txtTitle", "txtHint", each button state's "txt") come from the game's localization.
 // Every log line starts with "[LEAVEUI] ".
 class LeaveUi : public rt::Sprite {
 public:
@@ -81,6 +82,8 @@ private:
     void setUp(rt::Stage& stage, GameMain* host, int width, int height);
     void setSize(int width, int height);
     void findPanels();
+    // Writes the panels' words in the player's language (the localization rewrites them when the language changes).
+    void writeTexts();
     void subscribe();
 
     void onAddedToStage(rt::Event& event);

@@ -16,6 +16,8 @@ namespace {
 struct RateBoxState {
     std::weak_ptr<RateBoxExample> ins;
     RateBoxExample::TextLookup gameLocalization;
+    // The language of that dictionary, whose rules the first letters are upper-cased by.
+    std::string language;
 };
 
 RateBoxState& state() { return rt::Runtime::current()->singleton<RateBoxState>(); }
@@ -49,7 +51,10 @@ RateBoxExample* RateBoxExample::ins() {
     return runtime ? runtime->singleton<RateBoxState>().ins.lock().get() : nullptr;
 }
 
-void RateBoxExample::setGameLocalization(TextLookup lookup) { state().gameLocalization = std::move(lookup); }
+void RateBoxExample::setGameLocalization(TextLookup lookup, std::string language) {
+    state().gameLocalization = std::move(lookup);
+    state().language = std::move(language);
+}
 
 void RateBoxExample::configure(const Options& options) {
     chooseTexts(options);
@@ -74,7 +79,7 @@ void RateBoxExample::chooseTexts(const Options& options) {
     auto text = [&](const char* key, const std::string& fallback) {
         if (!dictionary) return fallback;
         std::optional<std::string> found = dictionary(key);
-        return LocCase::apply(found && !found->empty() ? *found : fallback, LocCase::CASE_UP_FIRST);
+        return LocCase::apply(found && !found->empty() ? *found : fallback, LocCase::CASE_UP_FIRST, state().language);
     };
     m_title = text(IDS_TR_RATE_US, options.title);
     m_message = text(IDS_TR_RATE_AND_COMMENT, options.message);

@@ -36,8 +36,9 @@ public:
         int timeBeforeReminding = 1;
     };
 
-    // The game's own dictionary for the prompt's texts: the text of a key, or none. Games that ship one (their
-    // class "LocalizationGAMETITLE") put it in place before the prompt is made; this game has none.
+    // The game's own dictionary for the prompt's texts: the text of a key, or none. A game that ships one puts it in
+    // place before the prompt is made; this game's root puts its localization there, so the prompt speaks the
+    // player's language.
     using TextLookup = std::function<std::optional<std::string>(const std::string& key)>;
 
     static constexpr const char* LOG_PREFIX = "[RateBox] ";
@@ -62,8 +63,9 @@ public:
 
     // The configured prompt of the current run, or null (none made, or the device has no working extension).
     static RateBoxExample* ins();
-    // Puts the game's dictionary for the prompt's texts in place for the current run (empty: none).
-    static void setGameLocalization(TextLookup lookup);
+    // Puts the game's dictionary for the prompt's texts in place for the current run (empty: none), with the code of
+    // its language ("TR"), whose rules the first letters are upper-cased by.
+    static void setGameLocalization(TextLookup lookup, std::string language = "");
 
     // The texts as configured.
     const std::string& Title() const { return m_title; }

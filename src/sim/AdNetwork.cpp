@@ -3,6 +3,8 @@
 #include "sim/TestAdScreen.h"
 #include "sim/TestBannerView.h"
 
+#include "localization/LocQUILLORA.h"
+
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/Stage.h"
@@ -170,8 +172,10 @@ void AdNetwork::openInterstitial() {
     runtime().app().setActive(false);
 }
 
-std::string AdNetwork::closingText(int seconds) {
-    return "Closes by itself in " + std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
+std::string AdNetwork::closingText(int seconds) { return countdownText(game::LocQUILLORA::IDS_TR_AD_CLOSES_IN, seconds); }
+
+std::string AdNetwork::countdownText(const char* key, int seconds) {
+    return game::LocalizationQuil::withCount(game::LocQUILLORA::INS().shownText(key), seconds);
 }
 
 // The card shows the seconds left before the ad closes by itself.
@@ -226,7 +230,7 @@ void AdNetwork::openRewarded() {
     m_secondsLeft = m_options.rewardSeconds;
     m_rewardGranted = false;
     m_rewardedScreen = rt::make<TestAdScreen>(stage.stageWidth(), stage.stageHeight(),
-                                              "Reward in " + std::to_string(m_secondsLeft));
+                                              countdownText(game::LocQUILLORA::IDS_TR_PRIZE_IN, m_secondsLeft));
     std::weak_ptr<rt::Object> weak = weak_from_this();
     m_rewardedScreen->setOnClose([weak] {
         if (auto self = std::static_pointer_cast<AdNetwork>(weak.lock())) self->closeRewarded();
@@ -245,10 +249,10 @@ void AdNetwork::countDown() {
         return;
     }
     if (--m_secondsLeft > 0) {
-        m_rewardedScreen->setBody("Reward in " + std::to_string(m_secondsLeft));
+        m_rewardedScreen->setBody(countdownText(game::LocQUILLORA::IDS_TR_PRIZE_IN, m_secondsLeft));
     } else {
         m_rewardGranted = true;
-        m_rewardedScreen->setBody("Reward earned!");
+        m_rewardedScreen->setBody(game::LocQUILLORA::INS().shownText(game::LocQUILLORA::IDS_TR_PRIZE_WON));
         rt::AdEvent reward(rt::AdEvent::REWARDED, REWARD_AMOUNT, REWARD_TYPE);
         rewardedEvents().dispatchEvent(reward);
     }

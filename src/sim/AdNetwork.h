@@ -96,6 +96,8 @@ private:
 
     void openInterstitial();
     static std::string closingText(int seconds);
+    // A countdown's text of the game's localization with the seconds in it.
+    static std::string countdownText(const char* key, int seconds);
     void countDownToClose();
     void finishInterstitial();
     void openRewarded();

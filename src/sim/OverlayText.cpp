@@ -1,11 +1,15 @@
 #include "sim/OverlayText.h"
 
+#include "localization/LocQUILLORA.h"
+
 #include "runtime/display/TextField.h"
 #include "runtime/text/TextFormat.h"
 
-#include <algorithm>
-
 namespace sim {
+
+namespace {
+constexpr int kWrappedLines = 3;
+} // namespace
 
 std::shared_ptr<rt::TextField> OverlayText::make(const std::string& text, const Style& style, const Box& box) {
     auto field = rt::make<rt::TextField>();
@@ -17,16 +21,19 @@ std::shared_ptr<rt::TextField> OverlayText::make(const std::string& text, const 
     format.align = rt::TextAlign::Center;
     field->setDefaultTextFormat(format);
     field->setMultiline(style.wrap);
-    field->setWordWrap(style.wrap);
     field->setBoxWidth(box.width);
     field->setBoxHeight(box.height);
-    field->setText(text);
     field->setSelectable(false);
     field->setMouseEnabled(false);
     field->setX(box.x);
-    // The 2 units make up for the field's inner margin, so that the glyphs, not the line box, look centred.
-    field->setY(box.y + std::max(0.0, (box.height - field->textHeight()) / 2 - 2));
+    field->setY(box.y);
+    // The first fitting remembers the box's centre line, the line limit and the size it starts from.
+    game::LocQUILLORA::INS().writeInArea(field, text, style.wrap ? kWrappedLines : 1, static_cast<int>(style.size));
     return field;
+}
+
+void OverlayText::rewrite(const std::shared_ptr<rt::TextField>& field, const std::string& text) {
+    game::LocQUILLORA::INS().writeInArea(field, text);
 }
 
 } // namespace sim

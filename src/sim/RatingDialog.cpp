@@ -92,8 +92,9 @@ std::shared_ptr<rt::Sprite> RatingDialog::makeButton(const std::string& name, co
     g.beginFill(face);
     g.drawRoundRect(left + 4, top + 3, BUTTON_WIDTH - 8, BUTTON_HEIGHT - 12, round - 8, round - 8);
     g.endFill();
+    // The highlight hugs the top edge, clear of the tall marks of scripts such as Thai and Devanagari.
     g.beginFill(WHITE, 0.3);
-    g.drawRoundRect(left + 24, top + 9, BUTTON_WIDTH / 2, 12, 12, 12);
+    g.drawRoundRect(left + 24, top + 6, BUTTON_WIDTH / 2, 6, 6, 6);
     g.endFill();
     button->addChild(OverlayText::make(label, {.size = 28, .color = WHITE, .bold = true},
                                        {left, top, BUTTON_WIDTH, BUTTON_HEIGHT - 6}));

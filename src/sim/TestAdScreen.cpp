@@ -3,6 +3,8 @@
 #include "sim/NativeOverlay.h"
 #include "sim/OverlayText.h"
 
+#include "localization/LocQUILLORA.h"
+
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/events/MouseEvent.h"
@@ -36,12 +38,13 @@ void TestAdScreen::drawCard(double stageWidth, double stageHeight) {
     card->graphics().endFill();
     card->setMouseEnabled(false);
     addChild(card);
-    auto title = OverlayText::make("Test ad", {.size = 48, .color = 0xFFFFFF, .bold = true},
+    auto title = OverlayText::make(game::LocQUILLORA::INS().shownText(game::LocQUILLORA::IDS_TR_TEST_AD),
+                                   {.size = 48, .color = 0xFFFFFF, .bold = true},
                                    {left + 24, top + 44, kCardWidth - 48, 70});
     title->setName("title");
     addChild(title);
-    m_body =
-        OverlayText::make(m_bodyText, {.size = 26, .color = 0x333344}, {left + 24, top + 170, kCardWidth - 48, 90});
+    m_body = OverlayText::make(m_bodyText, {.size = 26, .color = 0x333344, .wrap = true},
+                               {left + 24, top + 150, kCardWidth - 48, 120});
     m_body->setName("body");
     addChild(m_body);
 }
@@ -67,7 +70,7 @@ void TestAdScreen::addCloseButton(double stageWidth) {
 
 void TestAdScreen::setBody(const std::string& body) {
     m_bodyText = body;
-    m_body->setText(body);
+    OverlayText::rewrite(m_body, body);
 }
 
 void TestAdScreen::onCloseClick(rt::Event&) {

@@ -14,8 +14,8 @@ class TextField;
 namespace sim {
 
 // A full-window test ad of the desktop stand-in network: a dark overlay over the whole stage, a card that says
-// "Test ad" with a line of its own, and a close button in the top right corner. Like a native ad it stays above
-// everything the game puts on the stage while it is up.
+// "Test ad" (in the player's language) with a line of its own, and a close button in the top right corner. Like a
+// native ad it stays above everything the game puts on the stage while it is up.
 class TestAdScreen : public rt::Sprite {
 public:
     // The close button's side, at least a finger's width on a phone.

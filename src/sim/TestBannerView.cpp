@@ -2,6 +2,8 @@
 
 #include "sim/NativeOverlay.h"
 
+#include "localization/LocQUILLORA.h"
+
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/events/MouseEvent.h"
@@ -52,13 +54,13 @@ void TestBannerView::layout(const rt::Stage& stage, rt::AdExtension::PixelSize s
     graphics().lineStyle(2, 0x3A7BD5);
     graphics().drawRect(1, 1, width - 2, height - 2);
 
-    rt::TextFormat labelFormat;
-    labelFormat.size = std::max(8.0, height * 0.45);
-    m_label->setDefaultTextFormat(labelFormat);
     m_label->setBoxWidth(width);
     m_label->setBoxHeight(height * 0.7);
     m_label->setY(height * 0.15);
-    m_label->setText("Test ad");
+    // Fitted afresh at every layout (remembering nothing), since the strip's size changes with the screen.
+    game::LocQUILLORA& loc = game::LocQUILLORA::INS();
+    loc.writeInArea(m_label, loc.shownText(game::LocQUILLORA::IDS_TR_TEST_AD), 1,
+                    static_cast<int>(std::max(8.0, height * 0.45)), true, false);
 
     using H = rt::AdExtension::HorizontalAlign;
     using V = rt::AdExtension::VerticalAlign;

@@ -14,9 +14,9 @@ class TextField;
 
 namespace sim {
 
-// The test banner of the desktop stand-in network: a strip that says "Test ad", drawn at its size in device
-// pixels (converted to stage units by the screen's stretch) at the aligned edge. Like a native banner view it
-// stays above everything the game puts on the stage while it is shown.
+// The test banner of the desktop stand-in network: a strip that says "Test ad" in the player's language, drawn at
+// its size in device pixels (converted to stage units by the screen's stretch) at the aligned edge. Like a native
+// banner view it stays above everything the game puts on the stage while it is shown.
 class TestBannerView : public rt::Sprite {
 public:
     TestBannerView();

@@ -92,11 +92,78 @@ TEST_F(PizzaChefProcess, ExitCodesTellHelpBadFlagsAndMissingArt) {
     EXPECT_NE(log().find("Missing"), std::string::npos) << log();
 }
 
+TEST_F(PizzaChefProcess, GalleryWritesEveryScreenInEveryLanguageAndEnds) {
+    ASSERT_EQ(run("--gallery " + path("gallery")), 0) << log();
+    std::set<std::string> folders;
+    for (const auto& entry : fs::directory_iterator(dir / "gallery"))
+        folders.insert(entry.path().filename().string());
+    EXPECT_EQ(folders.size(), 27u);
+    for (const char* folder : {"en_us", "en_uk", "es_ar", "ar", "de", "ja", "th", "hi", "ru", "tr", "zh"})
+        for (const char* screen : {"leave", "paused", "rating", "loading", "more-games", "banner"}) {
+            Picture picture = readPng(dir / "gallery" / folder / (std::string(screen) + ".png"));
+            EXPECT_EQ(picture.width, 1024) << folder << "/" << screen;
+            EXPECT_EQ(picture.height, 680) << folder << "/" << screen;
+        }
+    // The words differ, so the pictures do.
+    EXPECT_GT(meanDifference(readPng(dir / "gallery/en_uk/leave.png"), readPng(dir / "gallery/ar/leave.png")), 0.1);
+}
+
+// The device's language as the game stores its first choice: --lang, else LANG for a run without a window.
+TEST_F(PizzaChefProcess, LangSetsTheDeviceLanguageOverTheEnvironment) {
+    struct Case {
+        const char* flag;
+        const char* lang;
+        const char* stored;
+    };
+    const Case cases[] = {{"--lang de", "LANG=fr_FR.UTF-8", "DE"},
+                          {"", "LANG=fr_FR.UTF-8", "FR"},
+                          {"--lang pt-BR", "LANG=C", "PT"},
+                          {"", "LANG=C", "EN"}};
+    int n = 0;
+    for (const Case& c : cases) {
+        std::string storage = "storage" + std::to_string(n++);
+        ASSERT_EQ(run(std::string("--headless --frames 30 ") + c.flag + " --storage " + path(storage.c_str()), c.lang),
+                  0)
+            << log();
+        std::ifstream in(dir / storage / "app" / "stores" / "localization.json");
+        std::string stored{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(stored.find(std::string("\"") + c.stored + "\""), std::string::npos) << c.flag << " " << stored;
+    }
+    EXPECT_EQ(run("--headless --frames 1 --lang deu"), 2);
+    EXPECT_NE(log().find("--lang needs a two-letter language code"), std::string::npos) << log();
+}
+
 // Under the test script's virtual X server when there is one, else on SDL's offscreen video driver.
+// Drawn at twice the size, the same frame: its 2 × 2 blocks average to the 1× picture but for antialiased edges.
+TEST_F(PizzaChefProcess, ScaledHeadlessScreenshotIsTheSameFrameAtMorePixels) {
+    ASSERT_EQ(run("--headless --frames 30 --scale 2 --screenshot " + path("big.png") + " --storage " + path("s")), 0)
+        << log();
+    ASSERT_EQ(run("--headless --frames 30 --screenshot " + path("small.png") + " --storage " + path("s")), 0) << log();
+    Picture big = readPng(dir / "big.png"), small = readPng(dir / "small.png");
+    ASSERT_EQ(big.width, 2048);
+    ASSERT_EQ(big.height, 1360);
+    ASSERT_EQ(small.pixels.size(), size_t(1024 * 680));
+    Picture down = small;
+    for (int y = 0; y < 680; ++y) {
+        for (int x = 0; x < 1024; ++x) {
+            uint32_t out = 0xFF000000;
+            for (int shift = 0; shift < 24; shift += 8) {
+                int sum = 0;
+                for (int i = 0; i < 4; ++i)
+                    sum += int((big.pixels[size_t(2 * y + i / 2) * 2048 + size_t(2 * x + i % 2)] >> shift) & 0xFF);
+                out |= uint32_t((sum + 2) / 4) << shift;
+            }
+            down.pixels[size_t(y) * 1024 + size_t(x)] = out;
+        }
+    }
+    EXPECT_LT(meanDifference(down, small), 2.0);
+}
+
 TEST_F(PizzaChefProcess, WindowRunShowsTheSameFramesAsHeadless) {
     bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     std::string environment = std::string("SDL_AUDIODRIVER=dummy") + (display ? "" : " SDL_VIDEODRIVER=offscreen");
-    ASSERT_EQ(run("--frames 60 --screenshot " + path("window.png"), environment), 0) << log();
+    ASSERT_EQ(run("--frames 60 --screenshot " + path("window.png") + " --storage " + path("storage"), environment), 0)
+        << log();
     ASSERT_EQ(run("--headless --frames 60 --screenshot " + path("headless.png")), 0) << log();
     Picture window = readPng(dir / "window.png"), headless = readPng(dir / "headless.png");
     ASSERT_EQ(window.width, 1024);
@@ -156,6 +223,25 @@ TEST_F(PizzaChefProcess, AutoplayWithAdsShowsInterstitialsAfterTheTitleAndEveryF
     for (int i = 0; i < 4 && fourthEnd != std::string::npos; ++i)
         fourthEnd = trace.find("[currentStep:] 19", fourthEnd + 1);
     EXPECT_NE(fourthEnd, std::string::npos);
+}
+
+// The window's place and size survive the run in the app storage, and the next run opens there.
+TEST_F(PizzaChefProcess, WindowOpensWhereItWasWhenTheGameLastEnded) {
+    bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    std::string environment = std::string("SDL_AUDIODRIVER=dummy") + (display ? "" : " SDL_VIDEODRIVER=offscreen");
+    const std::string args = "--frames 5 --storage " + path("storage");
+    ASSERT_EQ(run(args, environment), 0) << log();
+    const fs::path kept = dir / "storage/app/window-placement";
+    auto placement = [&] {
+        std::ifstream in(kept);
+        std::string line;
+        std::getline(in, line);
+        return line;
+    };
+    EXPECT_FALSE(placement().empty());
+    std::ofstream(kept, std::ios::trunc) << "40 50 700 460\n";
+    ASSERT_EQ(run(args, environment), 0) << log();
+    EXPECT_EQ(placement(), "40 50 700 460");
 }
 
 } // namespace

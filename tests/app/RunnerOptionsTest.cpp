@@ -27,6 +27,25 @@ TEST(RunnerOptions, ReadsEveryFlag) {
     EXPECT_EQ(o.assets, "/tmp/a");
 }
 
+// The device's language as --lang gives it: the code lower-cased, a region after "-" or "_" upper-cased.
+TEST(RunnerOptions, ReadsTheDeviceLanguageAndTheGalleryFolder) {
+    struct Case {
+        const char* value;
+        const char* language;
+        const char* region;
+    };
+    for (const Case& c : {Case{"de", "de", ""}, Case{"pt-BR", "pt", "BR"}, Case{"ZH_cn", "zh", "CN"}}) {
+        auto parsed = parse({"--lang", c.value});
+        ASSERT_EQ(parsed.outcome, Outcome::Run) << parsed.error;
+        EXPECT_EQ(parsed.options.language, c.language) << c.value;
+        EXPECT_EQ(parsed.options.region, c.region) << c.value;
+    }
+    EXPECT_EQ(parse({}).options.language, std::nullopt);
+    auto gallery = parse({"--gallery", "/tmp/g", "--lang", "ar"});
+    ASSERT_EQ(gallery.outcome, Outcome::Run) << gallery.error;
+    EXPECT_EQ(gallery.options.gallery, "/tmp/g");
+}
+
 TEST(RunnerOptions, ChoosesTheMode) {
     struct Case {
         std::vector<std::string> args;
@@ -37,6 +56,7 @@ TEST(RunnerOptions, ChoosesTheMode) {
         {{"--headless", "--frames", "1"}, Mode::Headless},
         {{"--realtime"}, Mode::Realtime},
         {{"--headless", "--realtime"}, Mode::Realtime},
+        {{"--fullscreen"}, Mode::Window},
     };
     for (auto& c : cases) {
         auto parsed = parse(c.args);
@@ -45,7 +65,15 @@ TEST(RunnerOptions, ChoosesTheMode) {
     }
     RunnerOptions plain = parse({}).options;
     EXPECT_FALSE(plain.frames || plain.screenshot || plain.storage || plain.services || plain.assets);
-    EXPECT_FALSE(plain.trace || plain.mute);
+    EXPECT_FALSE(plain.trace || plain.mute || plain.fullScreen);
+    EXPECT_TRUE(parse({"--fullscreen"}).options.fullScreen);
+}
+
+TEST(RunnerOptions, ScaleSizesTheHeadlessPictures) {
+    EXPECT_EQ(parse({}).options.scale, 1);
+    EXPECT_EQ(parse({"--headless", "--frames", "1", "--scale", "2"}).options.scale, 2);
+    EXPECT_EQ(parse({"--realtime", "--scale", "1.5"}).options.scale, 1.5);
+    EXPECT_NE(RunnerOptions::usage().find("--scale"), std::string::npos);
 }
 
 TEST(RunnerOptions, HelpWinsOverEverythingBeforeIt) {
@@ -53,7 +81,7 @@ TEST(RunnerOptions, HelpWinsOverEverythingBeforeIt) {
     EXPECT_EQ(parse({"--trace", "-h", "--bogus"}).outcome, Outcome::Help);
     std::string usage = RunnerOptions::usage();
     for (const char* flag : {"--headless", "--realtime", "--frames", "--screenshot", "--trace", "--mute", "--storage",
-                             "--services", "--assets", "--help"})
+                             "--services", "--assets", "--fullscreen", "--lang", "--gallery", "--help"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 
@@ -77,6 +105,19 @@ TEST(RunnerOptions, RefusesMalformedCommandLines) {
         {{"--trace", "--trace"}, "--trace given twice"},
         {{"--frames", "1", "--frames", "2"}, "--frames given twice"},
         {{"--frames=30"}, "unknown flag --frames=30"},
+        {{"--fullscreen", "--headless", "--frames", "1"}, "--fullscreen needs a window"},
+        {{"--realtime", "--fullscreen"}, "--fullscreen needs a window"},
+        {{"--lang", "deu"}, "--lang needs a two-letter language code"},
+        {{"--lang", "d1"}, "--lang needs a two-letter language code"},
+        {{"--lang", "pt-BRA"}, "--lang needs a two-letter language code"},
+        {{"--lang", "pt.BR"}, "--lang needs a two-letter language code"},
+        {{"--gallery", "g", "--autoplay"}, "--gallery makes its pictures by itself"},
+        {{"--gallery", "g", "--headless", "--frames", "3"}, "--gallery makes its pictures by itself"},
+        {{"--headless", "--frames", "1", "--scale", "0"}, "--scale needs a number from 0.25 to 8"},
+        {{"--headless", "--frames", "1", "--scale", "9"}, "--scale needs a number"},
+        {{"--headless", "--frames", "1", "--scale", "2x"}, "--scale needs a number"},
+        {{"--headless", "--frames", "1", "--scale", "nan"}, "--scale needs a number"},
+        {{"--scale", "2"}, "--scale goes with --headless or --realtime"},
     };
     for (auto& c : cases) {
         auto parsed = parse(c.args);

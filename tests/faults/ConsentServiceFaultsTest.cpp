@@ -16,7 +16,7 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
-#include "runtime/io/ServiceEndpoints.h"
+#include "ServiceEndpoints.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ protected:
         endRun();
         m_run = std::make_unique<rt::HeadlessRuntime>();
         game::test::storeUnder(*m_run, m_folder.path);
-        m_run->singleton<rt::ServiceEndpoints>().setConsentBase(m_server.base());
+        m_run->singleton<game::ServiceEndpoints>().setConsentBase(m_server.base());
         m_root = rt::make<rt::MovieClip>();
         m_run->stage().addChild(m_root);
         m_closed = 0;

@@ -46,7 +46,7 @@ class PublisherServiceFaultsTest : public publishertest::PublisherTest {
 protected:
     PublisherServiceFaultsTest() { pointAtFaults(); }
 
-    void pointAtFaults() { m_run->singleton<rt::ServiceEndpoints>().setPublisherBase(m_faults.base()); }
+    void pointAtFaults() { m_run->singleton<game::ServiceEndpoints>().setPublisherBase(m_faults.base()); }
     void restartOnFaults() {
         restartRun();
         pointAtFaults();

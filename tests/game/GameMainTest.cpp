@@ -16,7 +16,7 @@
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/input/NativeApplication.h"
 #include "runtime/io/IoFixtures.h"
-#include "runtime/io/ServiceEndpoints.h"
+#include "ServiceEndpoints.h"
 #include "runtime/sound/SoundMixer.h"
 #include "sim/AdNetwork.h"
 #include "sim/RatingPlugin.h"
@@ -98,7 +98,7 @@ TEST(GameMainTest, PreloaderCountsFiveSecondsOfTicksOnceConsentIsSettled) {
     HeldConsentServer server;
     GameArt art;
     art.forgetConsent();
-    art.runtime.singleton<rt::ServiceEndpoints>().setConsentBase(server.base());
+    art.runtime.singleton<game::ServiceEndpoints>().setConsentBase(server.base());
     art.start();
     art.runtime.advanceFrames(1);
     EXPECT_EQ(art.root->bar_content()->currentFrame(), 2); // waiting for consent

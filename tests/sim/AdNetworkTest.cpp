@@ -1,4 +1,5 @@
 #include "sim/AdNetwork.h"
+#include "game/localization/LocFixture.h"
 #include "sim/DesktopCapabilities.h"
 #include "sim/TestAdScreen.h"
 #include "sim/TestBannerView.h"
@@ -8,8 +9,10 @@
 #include "runtime/display/Stage.h"
 #include "runtime/headless/HeadlessRuntime.h"
 #include "runtime/input/NativeApplication.h"
+#include "runtime/io/Directories.h"
 #include "runtime/native/AdEvent.h"
 #include "runtime/native/DeviceInfo.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +175,10 @@ TEST(AdNetwork, InterstitialCoversTheWindowUntilClosedAndSendsTheAppAway) {
 // The card counts the seconds down, so that a person watching an unattended run knows it goes on by itself.
 TEST(AdNetwork, InterstitialCountsDownAndClosesByItselfAfterFiveSeconds) {
     rt::HeadlessRuntime runtime;
+    // The card's words come from the game's language files, in English.
+    rt::test::TempFolder storage;
+    runtime.singleton<rt::Directories>().setRoot(storage.path);
+    game::Assets::setLibrary(&game::test::languageLibrary());
     auto network = AdNetwork::install({.loadDelayMs = 0});
     Notices notices(network->interstitialEvents());
     network->createInterstitial("unit");
@@ -179,14 +186,14 @@ TEST(AdNetwork, InterstitialCountsDownAndClosesByItselfAfterFiveSeconds) {
     runtime.advanceTime(1);
     network->showInterstitial();
     runtime.advanceTime(1);
-    for (const char* body : {"Closes by itself in 5 seconds", "Closes by itself in 4 seconds",
-                             "Closes by itself in 3 seconds", "Closes by itself in 2 seconds"}) {
+    for (const char* body : {"Closes by itself in 5", "Closes by itself in 4", "Closes by itself in 3",
+                             "Closes by itself in 2"}) {
         ASSERT_NE(network->interstitialScreen(), nullptr) << body;
         EXPECT_EQ(network->interstitialScreen()->body(), body);
         runtime.advanceTime(1000);
     }
     ASSERT_NE(network->interstitialScreen(), nullptr);
-    EXPECT_EQ(network->interstitialScreen()->body(), "Closes by itself in 1 second");
+    EXPECT_EQ(network->interstitialScreen()->body(), "Closes by itself in 1");
     runtime.advanceTime(990);
     EXPECT_NE(network->interstitialScreen(), nullptr);
     runtime.advanceTime(20);

@@ -10,6 +10,7 @@
 #include "runtime/io/UrlOpener.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -50,12 +51,17 @@ public:
         throw std::logic_error("no dialog part " + name);
     }
     // The text shown by a text part, or by the label of a button part.
+    // The text of a part as written, without the line breaks its fitting put in place of spaces.
     std::string dialogText(const std::string& name) const {
         rt::DisplayObject& part = dialogPart(name);
-        if (auto* field = dynamic_cast<rt::TextField*>(&part)) return field->text();
+        auto unbroken = [](std::string text) {
+            std::replace(text.begin(), text.end(), '\n', ' ');
+            return text;
+        };
+        if (auto* field = dynamic_cast<rt::TextField*>(&part)) return unbroken(field->text());
         auto& button = dynamic_cast<rt::DisplayObjectContainer&>(part);
         for (int i = 0; i < button.numChildren(); ++i)
-            if (auto* label = dynamic_cast<rt::TextField*>(button.getChildAt(i))) return label->text();
+            if (auto* label = dynamic_cast<rt::TextField*>(button.getChildAt(i))) return unbroken(label->text());
         throw std::logic_error("no label on " + name);
     }
     // Taps a button of the dialog in its middle, as the player would.

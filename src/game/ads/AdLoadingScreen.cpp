@@ -1,5 +1,6 @@
 #include "ads/AdLoadingScreen.h"
 
+#include "localization/LocQUILLORA.h"
 #include "webgame/utils/Assets.h"
 
 #include "runtime/core/Trace.h"
@@ -30,6 +31,8 @@ AdLoadingScreen::AdLoadingScreen(rt::Stage& stage, double width, double height) 
     m_clip->setWidth(width);
     m_clip->setHeight(height);
     m_clip->setName(NAME);
+    if (auto* label = m_clip->getChildByNameAs<rt::TextField>("label"))
+        LocQUILLORA::INS().locText(label->self<rt::TextField>(), LocQUILLORA::IDS_TR_LOADING, 1);
     stage.addChild(m_clip);
 }
 

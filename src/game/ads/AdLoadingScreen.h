@@ -11,7 +11,8 @@ class Stage;
 namespace game {
 
 // The loading screen in front of an interstitial: the art symbol `Loading`, a full-screen clip whose child
-// "progress_bar" holds the "bar" that grows from 0 to 1, on top of the stage under the name "loadingMessageAd".
+// "progress_bar" holds the "bar" that grows from 0 to 1, on top of the stage under the name "loadingMessageAd". Its
+// text "label" says "Loading..." in the player's language.
 //
 // Without that symbol in the art library the screen says so in the log and has no picture; it still counts as up
 // until it is removed, so the ad manager's timing is the same with or without the art.

@@ -1,46 +1,30 @@
 #include "localization/LocCase.h"
 
+#include "runtime/text/TextCase.h"
 #include "runtime/text/Utf8.h"
-
-#include <glib.h>
 
 namespace game {
 
-namespace {
-
-// GLib's case mappings follow Unicode (Cyrillic, Greek, Turkish dotted letters, "ß" to "SS").
-std::string mapped(const std::string& text, gchar* (*map)(const gchar*, gssize)) {
-    std::string valid = rt::utf8::sanitize(text);
-    gchar* out = map(valid.c_str(), static_cast<gssize>(valid.size()));
-    std::string result(out);
-    g_free(out);
-    return result;
-}
-
-} // namespace
-
-std::string LocCase::apply(const std::string& text, const std::string& mode) {
-    if (mode == CASE_UP) return mapped(text, g_utf8_strup);
-    if (mode == CASE_LOW) return mapped(text, g_utf8_strdown);
-    if (mode == CASE_UP_FIRST_ALL) return upperAfterSpaces(text, false);
-    if (mode == CASE_UP_FIRST) return upperAfterSpaces(text, true);
+std::string LocCase::apply(const std::string& text, const std::string& mode, const std::string& language) {
+    if (mode == CASE_UP) return rt::TextCase::upper(text, language);
+    if (mode == CASE_LOW) return rt::TextCase::lower(text, language);
+    if (mode == CASE_UP_FIRST_ALL) return upperAfterSpaces(text, false, language);
+    if (mode == CASE_UP_FIRST) return upperAfterSpaces(text, true, language);
     return text;
 }
 
-std::string LocCase::upperAfterSpaces(const std::string& text, bool onlyFirst) {
+std::string LocCase::upperAfterSpaces(const std::string& text, bool onlyFirst, const std::string& language) {
     // A space put in front makes the first word start after a space like every other word; it is not kept.
-    std::string valid = rt::utf8::sanitize(text);
     std::string out;
     bool afterSpace = true;
     bool done = false;
-    for (const gchar* p = valid.c_str(); *p; p = g_utf8_next_char(p)) {
-        gunichar c = g_utf8_get_char(p);
-        if (afterSpace && c != ' ' && !done) {
-            c = g_unichar_toupper(c);
+    for (char32_t c : rt::utf8::decode(text)) {
+        if (afterSpace && c != U' ' && !done) {
+            c = rt::TextCase::upper(c, language);
             done = onlyFirst;
         }
-        afterSpace = c == ' ';
-        out += rt::utf8::encode(static_cast<char32_t>(c));
+        afterSpace = c == U' ';
+        out += rt::utf8::encode(c);
     }
     return out;
 }

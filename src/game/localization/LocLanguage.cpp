@@ -1,6 +1,10 @@
 #include "localization/LocLanguage.h"
 
+#include "runtime/text/Utf8.h"
+
 namespace game {
+
+bool LocLanguage::rightToLeft() const { return rt::utf8::writtenRightToLeft(long_); }
 
 std::string LocLanguage::textOfFile(const std::vector<uint8_t>& bytes) {
     static constexpr uint8_t kByteOrderMark[] = {0xEF, 0xBB, 0xBF};

@@ -19,6 +19,10 @@ struct LocLanguage {
     // The language's name in itself ("deutsch").
     std::string long_;
 
+    // Whether the language is written from right to left: its own name starts, at its first letter, in a script
+    // written that way (Arabic, Hebrew and their neighbours).
+    bool rightToLeft() const;
+
     // The text of a language file asset: its bytes as UTF-8, a leading byte-order mark (EF BB BF) skipped.
     static std::string textOfFile(const std::vector<uint8_t>& bytes);
 };

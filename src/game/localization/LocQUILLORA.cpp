@@ -25,12 +25,12 @@ constexpr LanguageRow kLanguages[] = {
     {"LocQUILLORA_NL", "nl", "NL", "nederlands"},   {"LocQUILLORA_ZH", "zh", "ZH", "中文"},
     {"LocQUILLORA_DE", "de", "DE", "deutsch"},      {"LocQUILLORA_ES", "es", "ES", "español"},
     {"LocQUILLORA_IT", "it", "IT", "italiano"},     {"LocQUILLORA_JA", "ja", "JA", "日本語"},
-    {"LocQUILLORA_PL", "pl", "PL", "polski"},       {"LocQUILLORA_SV", "sv", "SV", "svenska"},
+    {"LocQUILLORA_PL", "pl", "PL", "język polski"},       {"LocQUILLORA_SV", "sv", "SV", "svenska"},
     {"LocQUILLORA_TR", "tr", "TR", "türkçe"},       {"LocQUILLORA_KO", "ko", "KO", "한국어"},
     {"LocQUILLORA_ARA", "ar", "AR", "العربية"},     {"LocQUILLORA_MS", "ms", "MS", "bahasa Melayu"},
     {"LocQUILLORA_TH", "th", "TH", "ไทย"},          {"LocQUILLORA_DA", "da", "DA", "dansk"},
     {"LocQUILLORA_FI", "fi", "FI", "suomi"},        {"LocQUILLORA_HU", "hu", "HU", "magyar"},
-    {"LocQUILLORA_NB", "nb", "NB", "norsk bokmål"}, {"LocQUILLORA_HI", "hi", "HI", "हिन्दी"},
+    {"LocQUILLORA_NB", "nb", "NB", "norsk bokmål"}, {"LocQUILLORA_HI", "hi", "HI", "हिन्दी, हिंदी"},
     {"LocQUILLORA_CS", "cs", "CS", "čeština"},
 };
 

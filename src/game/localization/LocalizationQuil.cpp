@@ -100,6 +100,23 @@ int LocalizationQuil::sizeAdditive() const {
     return it == m_langSizeAdditive.end() ? 0 : it->second;
 }
 
+std::string LocalizationQuil::language() const { return m_langNow ? m_arrLang[*m_langNow].short_ : std::string(); }
+
+bool LocalizationQuil::rightToLeft() const { return m_langNow && m_arrLang[*m_langNow].rightToLeft(); }
+
+std::string LocalizationQuil::shownText(const std::string& key, const std::string& caseMode) const {
+    std::optional<std::string> found = getTxt(key);
+    std::string text = found && !found->empty() ? *found : "!!!" + key + "!!!";
+    return LocCase::apply(text, caseMode, language());
+}
+
+std::string LocalizationQuil::withCount(std::string text, int count) {
+    const std::string placeholder = COUNT_PLACEHOLDER;
+    for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at))
+        text.replace(at, placeholder.size(), std::to_string(count));
+    return text;
+}
+
 // --- writing ---
 
 template <class Entry>
@@ -132,9 +149,7 @@ void LocalizationQuil::locText(const std::shared_ptr<rt::TextField>& field, cons
     else
         params.maxLines = maxLines;
 
-    std::optional<std::string> found = getTxt(params.key);
-    std::string text = found && !found->empty() ? *found : "!!!" + params.key + "!!!";
-    writeInArea(field, LocCase::apply(text, params.caseMode), params.maxLines, params.startSize, false, false, true);
+    writeInArea(field, shownText(params.key, params.caseMode), params.maxLines, params.startSize, false, false, true);
     if (params.recentre) centreOn(*field, params.centre);
 }
 
@@ -144,6 +159,7 @@ void LocalizationQuil::writeInArea(const std::shared_ptr<rt::TextField>& field, 
     rt::TextFormat format = field->getTextFormat();
     format.size = fontSize(*field);
     format.bold = true;
+    alignForReading(field, format);
     int boxWidth = static_cast<int>(field->width());
     int boxHeight = static_cast<int>(field->height());
     double centre = field->y() + field->height() / 2;
@@ -265,6 +281,26 @@ int LocalizationQuil::lineWidth(rt::TextField& field, const rt::TextFormat& form
 
 int LocalizationQuil::measuredWidth(const rt::TextField& field) const {
     return static_cast<int>(field.textWidth() * m_dSclX);
+}
+
+void LocalizationQuil::alignForReading(const std::shared_ptr<rt::TextField>& field, rt::TextFormat& format) {
+    using rt::TextAlign;
+    Remembered<TextAlign>* authored = find(m_authoredAlign, field);
+    if (!authored) {
+        m_authoredAlign.erase(std::remove_if(m_authoredAlign.begin(), m_authoredAlign.end(),
+                                             [](const Remembered<TextAlign>& entry) { return entry.field.expired(); }),
+                              m_authoredAlign.end());
+        m_authoredAlign.push_back({field, format.align.value_or(TextAlign::Left)});
+        authored = &m_authoredAlign.back();
+    }
+    TextAlign align = *authored->params;
+    // Readers of a right-to-left script start a line at the right, so a field meant to start its lines at one
+    // edge starts them at the other; centred and justified text stays as it is.
+    if (rightToLeft() && align == TextAlign::Left)
+        align = TextAlign::Right;
+    else if (rightToLeft() && align == TextAlign::Right)
+        align = TextAlign::Left;
+    format.align = align;
 }
 
 // --- rewriting ---

@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "runtime/text/TextFormat.h"
+
 namespace rt {
 class TextField;
-struct TextFormat;
 } // namespace rt
 
 namespace game {
@@ -78,6 +79,19 @@ public:
     void redrawAreas();
     // The font size change of the current language ("SV" -2, "FR" and "PL" -1, others 0).
     int sizeAdditive() const;
+    // The code of the current language ("TR"), empty before one is chosen; case mappings follow its rules.
+    std::string language() const;
+    // Whether the current language is written from right to left. Fields the localization writes then take their
+    // authored alignment mirrored (a left-aligned field is aligned right, and back when the language changes).
+    bool rightToLeft() const;
+
+    // The text of a key as it is shown: the dictionary's text in the case mode, by the current language's rules;
+    // "!!!" + key + "!!!" when no dictionary has it.
+    std::string shownText(const std::string& key, const std::string& caseMode = CASE_NO) const;
+    // The text with its count placeholder "{n}" replaced by the number (a countdown's seconds).
+    static std::string withCount(std::string text, int count);
+    // Where a text's count goes.
+    static constexpr const char* COUNT_PLACEHOLDER = "{n}";
 
     // Called after every change of language.
     std::function<void()> changeLangEvent;
@@ -124,6 +138,8 @@ private:
     static void centreOn(rt::TextField& field, double centre);
 
     template <class Entry> static Entry* find(std::vector<Entry>& list, const std::shared_ptr<rt::TextField>& field);
+    // Aligns the format as the field was authored, mirrored for a right-to-left language.
+    void alignForReading(const std::shared_ptr<rt::TextField>& field, rt::TextFormat& format);
 
     std::vector<LocLanguage> m_arrLang;
     std::optional<size_t> m_langNow;
@@ -132,6 +148,8 @@ private:
     double m_dSclX = 1;
     std::vector<TextEntry> m_redrawList;
     std::vector<AreaEntry> m_redrawListAreas;
+    // The alignment of every field written, as it was before the first writing.
+    std::vector<Remembered<rt::TextAlign>> m_authoredAlign;
 };
 
 } // namespace game

@@ -6,13 +6,13 @@
 #include "privacy/PlatformPrivacy.h"
 
 #include "runtime/core/Runtime.h"
-#include "runtime/io/ServiceEndpoints.h"
+#include "ServiceEndpoints.h"
 #include "runtime/io/UrlEncoding.h"
 
 namespace game {
 
 std::string ConsentService::base() {
-    const auto& override = rt::Runtime::current()->singleton<rt::ServiceEndpoints>().consentBase();
+    const auto& override = rt::Runtime::current()->singleton<game::ServiceEndpoints>().consentBase();
     return override ? *override : std::string(BuildSettings::CONSENT_BASE_URL);
 }
 

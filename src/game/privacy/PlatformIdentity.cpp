@@ -1,15 +1,13 @@
 #include "privacy/PlatformIdentity.h"
 
+#include "runtime/core/Runtime.h"
+#include "runtime/native/DeviceInfo.h"
+
 namespace game {
 
-std::string PlatformIdentity::desktopVersionText() {
-#if defined(_WIN32)
-    return "WIN";
-#elif defined(__APPLE__)
-    return "MAC";
-#else
-    return "LNX";
-#endif
+std::string PlatformIdentity::deviceVersionText() {
+    rt::Runtime* runtime = rt::Runtime::current();
+    return runtime ? runtime->singleton<rt::DeviceInfo>().versionText : rt::DeviceInfo().versionText;
 }
 
 } // namespace game

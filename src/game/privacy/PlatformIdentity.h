@@ -13,11 +13,11 @@ struct PlatformIdentity {
     // The identifier of this build of the game as an installed application.
     static constexpr const char* kBuildApplicationId = "com.quillora.pizzachef";
 
-    // "WIN", "MAC" or "LNX", as the desktop system this was built for.
-    static std::string desktopVersionText();
+    // The run's device's version text (rt::DeviceInfo), or a default device's outside a run.
+    static std::string deviceVersionText();
 
     // The platform's version text ("LNX" on Linux desktops; "AND ..." or "IOS ..." from the mobile bridges).
-    std::string versionText = desktopVersionText();
+    std::string versionText = deviceVersionText();
     // The installed application's identifier; none where the platform has no such facility.
     std::optional<std::string> applicationId = std::string(kBuildApplicationId);
 };

@@ -9,6 +9,7 @@
 #include "runtime/input/PointerInput.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <exception>
 
@@ -16,7 +17,14 @@ namespace rt {
 
 namespace {
 Runtime* g_current = nullptr;
+
+// Generations of the frame-script queue are unique across runtimes: a clip made under one runtime and destroyed
+// under another must not take the other's queue for its own.
+uint64_t nextScriptQueueGeneration() {
+    static std::atomic<uint64_t> counter{0};
+    return ++counter;
 }
+} // namespace
 
 Runtime::Runtime() : Runtime(Options{}) {}
 
@@ -28,6 +36,7 @@ Runtime::Runtime(Options options)
     m_pointer = std::make_unique<PointerInput>(*this);
     m_keys = std::make_unique<KeyInput>(*this);
     m_drag = std::make_unique<DragController>();
+    m_scriptQueueGeneration = nextScriptQueueGeneration();
     m_now = m_clock->nowMs();
     m_nextTickMs = m_now + frameIntervalMs();
 }
@@ -230,7 +239,7 @@ void Runtime::drainFrameScripts() {
         }
     }
     m_scriptQueue.clear();
-    ++m_scriptQueueGeneration;
+    m_scriptQueueGeneration = nextScriptQueueGeneration();
     m_drainPosition = 0;
     m_draining = false;
 }

@@ -161,7 +161,7 @@ private:
         size_t previous; // the clip's entry before this one, or kNone
     };
     std::vector<QueuedScript> m_scriptQueue;
-    uint64_t m_scriptQueueGeneration = 1; // moves on each time the queue is emptied
+    uint64_t m_scriptQueueGeneration = 0; // a fresh one each time the queue is emptied
     size_t m_drainPosition = 0;
     bool m_draining = false;
     std::vector<std::function<void()>> m_frameHooks;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 namespace rt {
@@ -53,9 +54,20 @@ std::shared_ptr<const SvgDrawing> SvgDrawing::parse(const std::vector<uint8_t>& 
     // Ink may stick out of the viewport (strokes on its edge); librsvg's rectangle says how far, roughly.
     Rectangle measured{ink.x, ink.y, ink.width, ink.height};
     Rectangle margin{vp.x - vp.width / 2, vp.y - vp.height / 2, vp.width * 2, vp.height * 2};
-    drawing->rasterizeMask(vp.united(measured.intersection(margin)));
-    drawing->fitInkToMask();
+    drawing->m_inkArea = vp.united(measured.intersection(margin));
     return drawing;
+}
+
+void SvgDrawing::ensureMask() const {
+    if (m_masked) return;
+    m_masked = true;
+    rasterizeMask(m_inkArea);
+    fitInkToMask();
+}
+
+const Rectangle& SvgDrawing::inkBounds() const {
+    ensureMask();
+    return m_ink;
 }
 
 SvgDrawing::~SvgDrawing() {
@@ -69,7 +81,7 @@ void SvgDrawing::draw(cairo_t* cr) const {
     if (!rsvg_handle_render_document(m_handle, cr, &viewport, &error) && error) g_error_free(error);
 }
 
-void SvgDrawing::rasterizeMask(const Rectangle& area) {
+void SvgDrawing::rasterizeMask(const Rectangle& area) const {
     m_maskArea = area;
     m_maskScale = std::min(kMaskMaxScale, kMaskMaxSide / std::max(area.width, area.height));
     m_maskWidth = std::max(1, static_cast<int>(std::ceil(area.width * m_maskScale)));
@@ -89,14 +101,19 @@ void SvgDrawing::rasterizeMask(const Rectangle& area) {
     cairo_surface_destroy(surface);
 }
 
-void SvgDrawing::fitInkToMask() {
+void SvgDrawing::fitInkToMask() const {
     int left = m_maskWidth, top = m_maskHeight, right = -1, bottom = -1;
-    for (int y = 0; y < m_maskHeight; ++y)
-        for (int x = 0; x < m_maskWidth; ++x)
-            if (maskAt(x, y)) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
+    for (int y = 0; y < m_maskHeight; ++y) {
+        const auto row = m_mask.begin() + static_cast<std::ptrdiff_t>(y) * m_maskWidth;
+        const auto first = std::find_if(row, row + m_maskWidth, [](uint8_t a) { return a != 0; });
+        if (first == row + m_maskWidth) continue;
+        const auto last = std::find_if(std::make_reverse_iterator(row + m_maskWidth), std::make_reverse_iterator(first),
+                                       [](uint8_t a) { return a != 0; });
+        left = std::min(left, int(first - row));
+        right = std::max(right, int(last.base() - row) - 1);
+        top = std::min(top, y);
+        bottom = y;
+    }
     if (right < 0) {
         m_ink = {};
         return;
@@ -106,6 +123,7 @@ void SvgDrawing::fitInkToMask() {
 }
 
 bool SvgDrawing::hitTest(Point local) const {
+    ensureMask();
     if (!m_ink.contains(local.x, local.y)) return false;
     int px = std::clamp(static_cast<int>((local.x - m_maskArea.x) * m_maskScale), 0, m_maskWidth - 1);
     int py = std::clamp(static_cast<int>((local.y - m_maskArea.y) * m_maskScale), 0, m_maskHeight - 1);

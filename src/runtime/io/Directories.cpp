@@ -1,6 +1,7 @@
 #include "runtime/io/Directories.h"
 
 #include <cstdlib>
+#include <stdexcept>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -21,8 +22,22 @@ Directories::Directories(const Environment& environment) {
     std::optional<std::string> data = environment("XDG_DATA_HOME");
     std::optional<std::string> documents = environment("XDG_DOCUMENTS_DIR");
     m_home.path = homeDir;
-    m_appStorage.path = (data ? fs::path(*data) : homeDir / ".local" / "share") / "pizza-chef";
+    m_dataHome = data ? fs::path(*data) : homeDir / ".local" / "share";
+    m_appStorage.path = m_dataHome / programName();
     m_documents.path = documents ? fs::path(*documents) : homeDir / "Documents";
+}
+
+std::string Directories::programName() {
+    std::error_code error;
+    fs::path program = fs::read_symlink("/proc/self/exe", error);
+    return error || program.filename().empty() ? std::string("app") : program.filename().string();
+}
+
+void Directories::setAppName(const std::string& name) {
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
+        name.find('\0') != std::string::npos)
+        throw std::invalid_argument("not a plain folder name for the app storage: '" + name + "'");
+    if (!m_appStorageSet) m_appStorage = {m_dataHome / name, false};
 }
 
 const fs::path& Directories::ensure(Folder& folder) {
@@ -47,6 +62,7 @@ const fs::path& Directories::home() {
 
 void Directories::setAppStorage(fs::path dir) {
     m_appStorage = {std::move(dir), false};
+    m_appStorageSet = true;
 }
 void Directories::setDocuments(fs::path dir) {
     m_documents = {std::move(dir), false};

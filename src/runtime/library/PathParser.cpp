@@ -50,10 +50,10 @@ double PathParser::number() {
     return value;
 }
 
-Point PathParser::point(bool relative) {
+Point PathParser::point(Coordinates coordinates) {
     double x = number();
     double y = number();
-    return relative ? Point{m_pen.x + x, m_pen.y + y} : Point{x, y};
+    return coordinates == Coordinates::Relative ? Point{m_pen.x + x, m_pen.y + y} : Point{x, y};
 }
 
 void PathParser::run() {
@@ -80,25 +80,26 @@ void PathParser::run() {
 
 void PathParser::command(char op) {
     using Op = Graphics::Op;
-    bool rel = std::islower(static_cast<unsigned char>(op));
+    const Coordinates at = std::islower(static_cast<unsigned char>(op)) ? Coordinates::Relative : Coordinates::Absolute;
+    const bool rel = at == Coordinates::Relative;
     switch (std::toupper(static_cast<unsigned char>(op))) {
     case 'M':
-        m_pen = m_start = point(rel);
+        m_pen = m_start = point(at);
         m_segments.push_back({Op::Move, {m_pen}});
         return;
-    case 'L': m_pen = point(rel); break;
+    case 'L': m_pen = point(at); break;
     case 'H': m_pen.x = rel ? m_pen.x + number() : number(); break;
     case 'V': m_pen.y = rel ? m_pen.y + number() : number(); break;
     case 'Q': {
-        Point c = point(rel);
-        m_pen = point(rel);
+        Point c = point(at);
+        m_pen = point(at);
         m_segments.push_back({Op::Curve, {c, m_pen}});
         return;
     }
     case 'C': {
-        Point c1 = point(rel);
-        Point c2 = point(rel);
-        m_pen = point(rel);
+        Point c1 = point(at);
+        Point c2 = point(at);
+        m_pen = point(at);
         m_segments.push_back({Op::Cubic, {c1, c2, m_pen}});
         return;
     }

@@ -16,12 +16,15 @@ public:
     static std::vector<Graphics::Segment> parse(std::string_view text);
 
 private:
+    // Whether a command's coordinates are absolute (upper-case letter) or offsets from the pen (lower-case).
+    enum class Coordinates { Absolute, Relative };
+
     explicit PathParser(std::string_view text) : m_text(text) {}
     void run();
     void command(char op);
     bool atNumber();
     double number();
-    Point point(bool relative);
+    Point point(Coordinates coordinates);
     void skipSeparators();
     [[noreturn]] void fail(const std::string& what) const;
 

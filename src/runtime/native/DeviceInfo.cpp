@@ -16,6 +16,16 @@ std::string DeviceInfo::languageOfLocale(std::string_view locale) {
     return code;
 }
 
+std::string DeviceInfo::desktopVersionText() {
+#if defined(_WIN32)
+    return "WIN";
+#elif defined(__APPLE__)
+    return "MAC";
+#else
+    return "LNX";
+#endif
+}
+
 std::string DeviceInfo::languageFromEnvironment() {
     const char* lang = std::getenv("LANG");
     std::string code = lang ? languageOfLocale(lang) : std::string();

@@ -7,6 +7,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace rt {
 
 CairoRenderer::CairoRenderer() = default;
@@ -34,12 +37,34 @@ void CairoRenderer::setBackgroundColor(uint32_t rgb) {
     m_fullRedraw = true;
 }
 
+void CairoRenderer::setScale(double scale) {
+    m_scale = scale > 0 && std::isfinite(scale) ? scale : 1;
+    m_outputWidth = m_outputHeight = 0;
+}
+
+void CairoRenderer::setOutputSize(int width, int height) {
+    m_outputWidth = std::max(0, width);
+    m_outputHeight = std::max(0, height);
+}
+
 void CairoRenderer::ensureSurface(const Stage& stage) {
-    if (m_surface && m_width == stage.stageWidth() && m_height == stage.stageHeight()) return;
+    int width = m_outputWidth, height = m_outputHeight;
+    if (width <= 0 || height <= 0) {
+        width = std::max(1, int(std::lround(stage.stageWidth() * m_scale)));
+        height = std::max(1, int(std::lround(stage.stageHeight() * m_scale)));
+    }
+    if (m_surface && m_width == width && m_height == height) return;
     if (m_surface) cairo_surface_destroy(m_surface);
-    m_width = stage.stageWidth();
-    m_height = stage.stageHeight();
+    m_width = width;
+    m_height = height;
     m_surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, m_width, m_height);
+    // The caches' limits are given for the stage's own size.
+    const double pixelScale = stage.stageWidth() > 0 && stage.stageHeight() > 0
+                                  ? double(m_width) * m_height / (double(stage.stageWidth()) * stage.stageHeight())
+                                  : 1;
+    m_cache.setPixelScale(pixelScale);
+    const double filterGrowth = std::clamp(pixelScale, 1.0, FilterCache::kMaxCapacityGrowth);
+    m_filters.setCapacity(size_t(FilterCache::kDefaultCapacity * filterGrowth));
     m_fullRedraw = true;
 }
 
@@ -57,6 +82,7 @@ bool CairoRenderer::render(Stage& stage) {
         // Another stage: nothing of the last one's records applies.
         m_damage.clear();
         m_cache.clear();
+        m_filters.clear();
         m_fullRedraw = true;
         m_lastStage = stage.weak_from_this();
     }
@@ -72,7 +98,7 @@ void CairoRenderer::findDamage(const Stage& stage) {
     m_region.setLimit({0, 0, double(m_width), double(m_height)});
     m_region.clear();
     m_damage.begin();
-    m_scanner.scan(stage, m_damage);
+    m_scanner.scan(stage, m_damage, m_width, m_height);
     m_damage.finish(m_region);
     if (m_fullRedraw) m_region.addAll();
     m_fullRedraw = false;
@@ -81,7 +107,8 @@ void CairoRenderer::findDamage(const Stage& stage) {
 
 void CairoRenderer::drawDirty() {
     m_cache.beginFrame();
-    SceneDrawer drawer(m_scanner, m_cache);
+    m_filters.beginFrame();
+    SceneDrawer drawer(m_scanner, m_cache, &m_filters);
     cairo_t* cr = cairo_create(m_surface);
     for (const Rectangle& r : m_lastDirty) {
         cairo_save(cr);

@@ -3,6 +3,7 @@
 #include "runtime/geom/Rectangle.h"
 #include "runtime/render/DamageTracker.h"
 #include "runtime/render/DirtyRegion.h"
+#include "runtime/render/FilterCache.h"
 #include "runtime/render/RasterCache.h"
 #include "runtime/render/SceneScanner.h"
 
@@ -20,7 +21,9 @@ class Object;
 class Runtime;
 class Stage;
 
-// Draws a stage into an ARGB32 image of the stage's size, redrawing only what changed.
+// Draws a stage into an ARGB32 image, redrawing only what changed. The image is the stage's size times a scale
+// (1 by default), or a given size the stage fills exactly (a window's drawable): the stretch is part of the
+// drawing, so vectors, text and filters are drawn at the image's own pixels, and bitmaps scaled with good filtering.
 //
 // A render: (1) if the stage's change count is the one of the last render, nothing is done; (2) the scanner walks
 // the display list into a flat node list, and the damage tracker compares every drawn unit's signature and bounds
@@ -37,11 +40,15 @@ public:
 
     // Brings the image up to date with the stage; returns whether anything was drawn.
     bool render(Stage& stage);
-    // The image (null before the first render). Its size is the stage's.
+    // The image (null before the first render), of the output size.
     cairo_surface_t* surface() const { return m_surface; }
     int width() const { return m_width; }
     int height() const { return m_height; }
-    // The rectangles (stage pixels) drawn by the last render; empty when it drew nothing.
+    // The image is the stage's size times `scale` (at least one pixel each way); the default, 1.
+    void setScale(double scale);
+    // The image is width × height pixels whatever the stage's size (0 × 0: back to the scale).
+    void setOutputSize(int width, int height);
+    // The rectangles (image pixels) drawn by the last render; empty when it drew nothing.
     const std::vector<Rectangle>& lastDirtyRects() const { return m_lastDirty; }
     // A copy of the image.
     std::shared_ptr<BitmapData> snapshot() const;
@@ -62,6 +69,9 @@ public:
     // The raster cache, for its counters (rasterizations) and capacity.
     RasterCache& cache() { return m_cache; }
     const RasterCache& cache() const { return m_cache; }
+    // The filtered layers kept between renders.
+    FilterCache& filterCache() { return m_filters; }
+    const FilterCache& filterCache() const { return m_filters; }
 
 private:
     void ensureSurface(const Stage& stage);
@@ -71,6 +81,8 @@ private:
 
     cairo_surface_t* m_surface = nullptr;
     int m_width = 0, m_height = 0;
+    double m_scale = 1;
+    int m_outputWidth = 0, m_outputHeight = 0;
     uint32_t m_background = 0xFFFFFF;
     bool m_fullRedraw = true;
     std::weak_ptr<const Object> m_lastStage;
@@ -79,6 +91,7 @@ private:
     DamageTracker m_damage;
     DirtyRegion m_region;
     RasterCache m_cache;
+    FilterCache m_filters;
     std::vector<Rectangle> m_lastDirty;
     Runtime* m_runtime = nullptr;
 };

@@ -33,6 +33,29 @@ int FilterPainter::spreadY(const Filter& filter) {
     return BoxBlur::reach(std::get<BlurFilter>(filter).blurY);
 }
 
+Filter FilterPainter::scaled(const Filter& filter, double scaleX, double scaleY) {
+    if (scaleX == 1 && scaleY == 1) return filter;
+    if (auto* s = std::get_if<DropShadowFilter>(&filter)) {
+        DropShadowFilter out = *s;
+        const Point d = shadowOffset(*s);
+        out.distance = std::hypot(d.x * scaleX, d.y * scaleY);
+        out.angle = std::atan2(d.y * scaleY, d.x * scaleX) * 180 / std::numbers::pi;
+        out.blurX *= scaleX;
+        out.blurY *= scaleY;
+        return out;
+    }
+    if (auto* g = std::get_if<GlowFilter>(&filter)) {
+        GlowFilter out = *g;
+        out.blurX *= scaleX;
+        out.blurY *= scaleY;
+        return out;
+    }
+    BlurFilter out = std::get<BlurFilter>(filter);
+    out.blurX *= scaleX;
+    out.blurY *= scaleY;
+    return out;
+}
+
 Layer FilterPainter::apply(const Filter& filter, const Layer& input) {
     if (!input.valid()) return {};
     if (auto* s = std::get_if<DropShadowFilter>(&filter)) {
@@ -62,14 +85,14 @@ cairo_surface_t* FilterPainter::alphaMask(const Layer& input, int padX, int padY
 }
 
 // Strength scales the blurred coverage (saturating); an inner effect uses the coverage of what is *not* drawn.
-void FilterPainter::strengthen(cairo_surface_t* mask, double strength, bool invert) {
+void FilterPainter::strengthen(cairo_surface_t* mask, double strength, Coverage coverage) {
     unsigned char* data = cairo_image_surface_get_data(mask);
     const int stride = cairo_image_surface_get_stride(mask);
     const int w = cairo_image_surface_get_width(mask), h = cairo_image_surface_get_height(mask);
     for (int y = 0; y < h; ++y) {
         unsigned char* row = data + size_t(y) * size_t(stride);
         for (int x = 0; x < w; ++x) {
-            double a = invert ? 255 - row[x] : row[x];
+            double a = coverage == Coverage::Undrawn ? 255 - row[x] : row[x];
             row[x] = uint8_t(std::clamp(std::lround(a * strength), 0l, 255l));
         }
     }
@@ -86,7 +109,7 @@ Layer FilterPainter::shadow(const Shadow& s, const Layer& input) {
     cairo_surface_flush(mask);
     BoxBlur::blur(cairo_image_surface_get_data(mask), cairo_image_surface_get_width(mask),
                   cairo_image_surface_get_height(mask), cairo_image_surface_get_stride(mask), 1, rx, ry);
-    strengthen(mask, s.strength, s.inner);
+    strengthen(mask, s.strength, s.inner ? Coverage::Undrawn : Coverage::Drawn);
 
     Rectangle area = input.area();
     if (!s.inner) area = {area.x - padX, area.y - padY, area.width + 2.0 * padX, area.height + 2.0 * padY};

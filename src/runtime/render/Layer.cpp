@@ -49,9 +49,9 @@ cairo_t* Layer::createContext() const {
     return cairo_create(m_surface);
 }
 
-void Layer::setAsSource(cairo_t* cr) const {
+void Layer::setAsSource(cairo_t* cr, double x, double y) const {
     cairo_surface_set_device_offset(m_surface, 0, 0);
-    cairo_set_source_surface(cr, m_surface, m_area.x, m_area.y);
+    cairo_set_source_surface(cr, m_surface, x, y);
 }
 
 void Layer::paintOnto(cairo_t* cr, double alpha) const {

@@ -39,8 +39,9 @@ public:
     cairo_t* createContext() const;
     // Paints the layer at its place on the stage through `cr` (whose user space must be stage coordinates).
     void paintOnto(cairo_t* cr, double alpha) const;
-    // Sets `cr`'s source to the layer at its place on the stage.
-    void setAsSource(cairo_t* cr) const;
+    // Sets `cr`'s source to the layer at its place on the stage, or with its corner at (x, y).
+    void setAsSource(cairo_t* cr) const { setAsSource(cr, m_area.x, m_area.y); }
+    void setAsSource(cairo_t* cr, double x, double y) const;
 
 private:
     cairo_surface_t* m_surface = nullptr;

@@ -12,12 +12,10 @@
 
 namespace rt {
 
-namespace {
-double snapped(double v) {
-    double whole = std::round(v);
-    return std::fabs(v - whole) <= RasterCache::kSnap ? whole : v;
+double RasterCache::snapped(double v) {
+    const double whole = std::round(v);
+    return std::fabs(v - whole) <= kSnap ? whole : v;
 }
-} // namespace
 
 RasterCache::~RasterCache() { clear(); }
 
@@ -42,7 +40,12 @@ size_t RasterCache::SharedKeyHash::operator()(const SharedKey& key) const {
 
 void RasterCache::setCapacity(size_t bytes) {
     m_capacity = bytes;
-    evict(false);
+    evict(Spare::Nothing);
+}
+
+void RasterCache::setPixelScale(double pixelsPerStagePixel) {
+    m_pixelScale = pixelsPerStagePixel > 0 ? pixelsPerStagePixel : 1;
+    evict(Spare::Nothing);
 }
 
 void RasterCache::beginFrame() {
@@ -58,7 +61,7 @@ void RasterCache::beginFrame() {
     }
     while (!m_sharedLru.empty() && m_sharedLru.back().usedFrame + kSharedIdleRenders < m_frame)
         dropShared(std::prev(m_sharedLru.end()));
-    evict(false);
+    evict(Spare::Nothing);
 }
 
 RasterCache::Entry& RasterCache::entryFor(const DisplayObject* object) {
@@ -118,13 +121,13 @@ void RasterCache::dropSurface(Entry& entry) {
 // Drops least recently used entries until the cache fits; entries used in this render may be kept (their surfaces
 // may be in use), which lets one render's working set exceed the cap until the next render trims it.
 // Of objects' entries and shared rasters, the one used least recently goes first.
-void RasterCache::evict(bool keepThisFrame) {
-    while (m_bytes > m_capacity && !(m_lru.empty() && m_sharedLru.empty())) {
+void RasterCache::evict(Spare spare) {
+    while (m_bytes > limit() && !(m_lru.empty() && m_sharedLru.empty())) {
         auto found = m_lru.empty() ? m_entries.end() : m_entries.find(m_lru.back());
         const bool shared = found == m_entries.end() ||
                             (!m_sharedLru.empty() && m_sharedLru.back().usedFrame < found->second.usedFrame);
         const uint64_t used = shared ? m_sharedLru.back().usedFrame : found->second.usedFrame;
-        if (keepThisFrame && used == m_frame) break;
+        if (spare == Spare::ThisRender && used == m_frame) break;
         if (shared) {
             dropShared(std::prev(m_sharedLru.end()));
             continue;
@@ -186,8 +189,8 @@ std::optional<RasterCache::Placement> RasterCache::sharedRaster(const RenderNode
     if (found == m_sharedLru.end()) {
         SharedRaster made;
         made.key = key;
-        made.surface = rasterize(node, animating ? kSharedAnimatingPixels : kMaxRasterPixels, made.originX,
-                                 made.originY, made.phaseX, made.phaseY);
+        const double maxPixels = (animating ? kSharedAnimatingPixels : kMaxRasterPixels) * m_pixelScale;
+        made.surface = rasterize(node, maxPixels, made.originX, made.originY, made.phaseX, made.phaseY);
         if (!made.surface) {
             if (slot.empty()) m_shared.erase(key);
             return std::nullopt;
@@ -205,7 +208,7 @@ std::optional<RasterCache::Placement> RasterCache::sharedRaster(const RenderNode
     found->usedFrame = m_frame;
     const Placement placed{found->surface, snapped(found->originX - found->phaseX + m.tx),
                            snapped(found->originY - found->phaseY + m.ty)};
-    evict(true);
+    evict(Spare::ThisRender);
     return placed;
 }
 
@@ -220,7 +223,7 @@ std::optional<RasterCache::Placement> RasterCache::vectorRaster(const RenderNode
         if (animating) return std::nullopt;
         int ox = 0, oy = 0;
         double phaseX = 0, phaseY = 0;
-        cairo_surface_t* surface = rasterize(node, kMaxRasterPixels, ox, oy, phaseX, phaseY);
+        cairo_surface_t* surface = rasterize(node, kMaxRasterPixels * m_pixelScale, ox, oy, phaseX, phaseY);
         if (!surface) return std::nullopt;
         store(entry, surface);
         entry.key = key;
@@ -228,7 +231,7 @@ std::optional<RasterCache::Placement> RasterCache::vectorRaster(const RenderNode
         entry.originY = oy;
         entry.phaseX = phaseX;
         entry.phaseY = phaseY;
-        evict(true);
+        evict(Spare::ThisRender);
     }
     return Placement{entry.surface, snapped(entry.originX - entry.phaseX + m.tx),
                      snapped(entry.originY - entry.phaseY + m.ty)};
@@ -247,7 +250,7 @@ cairo_surface_t* RasterCache::tintedBitmap(const RenderNode& node, const BitmapD
         ColorTransformer::apply(surface, node.color);
         store(entry, surface);
         entry.key = key;
-        evict(true);
+        evict(Spare::ThisRender);
     }
     return entry.surface;
 }

@@ -3,6 +3,7 @@
 #include "runtime/geom/ColorTransform.h"
 #include "runtime/geom/Matrix.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -48,6 +49,9 @@ struct RenderNode;
 //
 // Lifetime: entries hold their object weakly and are dropped when the object is gone (checked every frame); the
 // total size is capped, least recently used first out.
+//
+// Sizes are in image pixels; the limits above are given for an image of the stage's size and grow with the pixel
+// scale (setPixelScale) when the image is larger than the stage.
 class RasterCache {
 public:
     static constexpr double kSnap = 0.05;
@@ -55,12 +59,19 @@ public:
     static constexpr double kMaxRasterPixels = 4096.0 * 2048.0;
     static constexpr uint64_t kSharedIdleRenders = 60;
     static constexpr double kSharedAnimatingPixels = 256.0 * 256.0;
+    // How far the cap grows with the pixel scale: a 2048 × 1360 window has four times the pixels of the stage but
+    // gets one and a half times the memory, which keeps a play-through's peak in bounds at the price of more
+    // rasterizing.
+    static constexpr double kMaxCapacityGrowth = 1.5;
 
     // A raster and where to paint it in stage coordinates (whole pixels when snapped).
     struct Placement {
         cairo_surface_t* surface;
         double x, y;
     };
+
+    // A coordinate put on the whole pixel it is within kSnap of, else left as it is.
+    static double snapped(double v);
 
     explicit RasterCache(size_t capacityBytes = kDefaultCapacity) : m_capacity(capacityBytes) {}
     ~RasterCache();
@@ -80,8 +91,13 @@ public:
     uint64_t rasterizations() const { return m_rasterizations; }
     size_t bytes() const { return m_bytes; }
     size_t entries() const { return m_entries.size(); }
+    // The cap in bytes at the stage's own size, and as it applies (times the pixel scale).
     size_t capacity() const { return m_capacity; }
+    size_t limit() const { return size_t(double(m_capacity) * std::min(m_pixelScale, kMaxCapacityGrowth)); }
     void setCapacity(size_t bytes);
+    // How many image pixels a stage pixel covers (the output scale squared, or its two axes multiplied): the size
+    // limits of rasters grow with it, and the cap up to kMaxCapacityGrowth times.
+    void setPixelScale(double pixelsPerStagePixel);
     void clear();
 
 private:
@@ -137,7 +153,9 @@ private:
     bool noteKey(Entry& entry, const Key& key);
     void store(Entry& entry, cairo_surface_t* surface);
     void dropSurface(Entry& entry);
-    void evict(bool keepThisFrame);
+    // What eviction spares: nothing, or the rasters of the render in progress (their surfaces may be in use).
+    enum class Spare { Nothing, ThisRender };
+    void evict(Spare spare);
     void touch(Entry& entry);
 
     std::unordered_map<const DisplayObject*, Entry> m_entries;
@@ -146,6 +164,7 @@ private:
     SharedList m_sharedLru;
     std::unordered_map<SharedKey, std::vector<SharedList::iterator>, SharedKeyHash> m_shared;
     size_t m_capacity;
+    double m_pixelScale = 1;
     size_t m_bytes = 0;
     uint64_t m_frame = 0;
     uint64_t m_rasterizations = 0;

@@ -18,10 +18,11 @@ enum class RenderContent : uint8_t { None, Vector, Bitmap };
 
 // One drawn display object of a frame, as the scanner found it. A frame's nodes are a flat list in drawing order
 // (pre-order: an object, then its subtree); `end` is the index one past the object's subtree, so a drawer can skip
-// a whole subtree at once. All rectangles are in stage pixels, rounded outwards.
+// a whole subtree at once. All matrices and rectangles are in the image's pixels (the stage times the output
+// scale), rectangles rounded outwards.
 struct RenderNode {
     const DisplayObject* object = nullptr;
-    // Content coordinates to stage coordinates (the object's own scroll-rect shift included).
+    // Content coordinates to image pixels (the object's own scroll-rect shift included).
     Matrix matrix;
     // Colour part of the concatenated colour transform for this object's own content; its alpha multiplier is
     // always 1 because alpha is carried by `alpha` (so that groups can be faded as a whole).
@@ -36,6 +37,9 @@ struct RenderNode {
     // Index of the mask's node list in the scanner, or -1.
     int maskList = -1;
     bool filtered = false;
+    // For a filtered node: what its filtered pixels depend on, apart from where it stands (matrix.tx, ty). Equal
+    // keys mean the same filtered pixels, moved.
+    uint64_t filterKey = 0;
     // The object's own content bounds in content coordinates, and where they land on the stage (empty when it has
     // none or it is clipped away).
     Rectangle ownLocal;

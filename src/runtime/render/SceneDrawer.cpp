@@ -2,6 +2,7 @@
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/render/ColorTransformer.h"
+#include "runtime/render/FilterCache.h"
 #include "runtime/render/FilterPainter.h"
 #include "runtime/render/Layer.h"
 #include "runtime/render/RasterCache.h"
@@ -109,20 +110,56 @@ void SceneDrawer::drawMasked(cairo_t* cr, const List& list, int index, Paint pai
 }
 
 // Only the part of the subtree within the filters' reach of the area being drawn is rendered and filtered; pixels
-// farther away cannot influence the area.
+// farther away cannot influence the area. With a filter cache the whole subtree is filtered instead, once, and
+// painted from the cache while it only moves.
 void SceneDrawer::drawFiltered(cairo_t* cr, const List& list, int index, Paint paint) {
+    if (drawFilteredCached(cr, list, index, paint)) return;
     const RenderNode& node = list[size_t(index)];
     double spreadX = 0, spreadY = 0;
     for (const Filter& filter : node.object->filters()) {
-        spreadX += FilterPainter::spreadX(filter);
-        spreadY += FilterPainter::spreadY(filter);
+        const Filter scaled = FilterPainter::scaled(filter, m_scene.scaleX(), m_scene.scaleY());
+        spreadX += FilterPainter::spreadX(scaled);
+        spreadY += FilterPainter::spreadY(scaled);
     }
     Rectangle reach{m_cull.x - spreadX, m_cull.y - spreadY, m_cull.width + 2 * spreadX, m_cull.height + 2 * spreadY};
     Rectangle needed = node.contentBounds.intersection(reach);
     if (needed.isEmpty()) return;
-    Layer layer(needed);
+    Layer layer = drawSubtree(list, index, needed);
     if (!layer.valid()) return;
+    layer = applyFilters(node, std::move(layer));
+    layer.setAsSource(cr);
+    paintSource(cr, {paint.alpha * node.alpha, paint.op});
+}
 
+bool SceneDrawer::drawFilteredCached(cairo_t* cr, const List& list, int index, Paint paint) {
+    const RenderNode& node = list[size_t(index)];
+    if (!m_filters) return false;
+    std::optional<FilterCache::Placement> placed = m_filters->find(node);
+    if (!placed) {
+        if (!m_filters->fits(node.contentBounds)) return false;
+        Layer layer = drawSubtree(list, index, node.contentBounds);
+        if (!layer.valid()) return false;
+        placed = m_filters->store(node, applyFilters(node, std::move(layer)));
+    }
+    if (!placed->layer->valid()) return true;
+    placed->layer->setAsSource(cr, placed->x, placed->y);
+    cairo_pattern_set_filter(cairo_get_source(cr), isWhole(placed->x) && isWhole(placed->y) ? CAIRO_FILTER_NEAREST
+                                                                                            : CAIRO_FILTER_BILINEAR);
+    paintSource(cr, {paint.alpha * node.alpha, paint.op});
+    return true;
+}
+
+// The node's filters in order, at the image's scale.
+Layer SceneDrawer::applyFilters(const RenderNode& node, Layer layer) const {
+    for (const Filter& filter : node.object->filters())
+        layer = FilterPainter::apply(FilterPainter::scaled(filter, m_scene.scaleX(), m_scene.scaleY()), layer);
+    return layer;
+}
+
+Layer SceneDrawer::drawSubtree(const List& list, int index, const Rectangle& area) {
+    Layer layer(area);
+    if (!layer.valid()) return layer;
+    const RenderNode& node = list[size_t(index)];
     const Rectangle savedCull = m_cull;
     const RenderNode* savedFiltering = m_filtering;
     m_cull = layer.area();
@@ -134,10 +171,7 @@ void SceneDrawer::drawFiltered(cairo_t* cr, const List& list, int index, Paint p
     --m_groupDepth;
     m_filtering = savedFiltering;
     m_cull = savedCull;
-
-    for (const Filter& filter : node.object->filters()) layer = FilterPainter::apply(filter, layer);
-    layer.setAsSource(cr);
-    paintSource(cr, {paint.alpha * node.alpha, paint.op});
+    return layer;
 }
 
 void SceneDrawer::drawOwn(cairo_t* cr, const RenderNode& node, Paint paint) {
@@ -165,9 +199,8 @@ void SceneDrawer::drawBitmap(cairo_t* cr, const RenderNode& node, Paint paint) {
     Matrix m = node.matrix;
     // A bitmap that is only moved lands on whole pixels when it is nearly there: an exact copy, and crisp.
     if (m.isTranslationOnly()) {
-        auto snap = [](double v) { return std::fabs(v - std::round(v)) <= RasterCache::kSnap ? std::round(v) : v; };
-        m.tx = snap(m.tx);
-        m.ty = snap(m.ty);
+        m.tx = RasterCache::snapped(m.tx);
+        m.ty = RasterCache::snapped(m.ty);
     }
     setMatrix(cr, m);
     cairo_set_source_surface(cr, pixels, 0, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/geom/Rectangle.h"
+#include "runtime/render/Layer.h"
 #include "runtime/render/RenderNode.h"
 
 #include <cairo.h>
@@ -9,6 +10,7 @@
 
 namespace rt {
 
+class FilterCache;
 class RasterCache;
 class SceneScanner;
 
@@ -19,13 +21,15 @@ class SceneScanner;
 // and an opacity below 1, a blend mode or "layer" is composited as a group. Colour transforms reach each drawing
 // already concatenated (the cache keeps tinted rasters). Scroll rectangles clip; masks are drawn as a group that
 // masks the content's group; filters render their subtree into a layer around the area being drawn (plus the
-// filters' reach) and paint the filtered layer. "erase" needs something to erase from: it does nothing when
+// filters' reach) and paint the filtered layer; with a filter cache, the whole subtree is filtered once and its
+// layer reused while the subtree only moves. "erase" needs something to erase from: it does nothing when
 // drawn straight onto the stage.
 class SceneDrawer {
 public:
-    SceneDrawer(const SceneScanner& scene, RasterCache& cache) : m_scene(scene), m_cache(cache) {}
+    SceneDrawer(const SceneScanner& scene, RasterCache& cache, FilterCache* filters = nullptr)
+        : m_scene(scene), m_cache(cache), m_filters(filters) {}
 
-    // Draws on `cr` (user space = stage coordinates, clip already limited to `area`) every node touching `area`.
+    // Draws on `cr` (user space = image pixels, clip already limited to `area`) every node touching `area`.
     void draw(cairo_t* cr, const Rectangle& area);
 
 private:
@@ -40,6 +44,10 @@ private:
     void drawBody(cairo_t* cr, const List& list, int index, Paint paint);
     void drawMasked(cairo_t* cr, const List& list, int index, Paint paint);
     void drawFiltered(cairo_t* cr, const List& list, int index, Paint paint);
+    // Draws the subtree of a filtered node into a layer of the given area (not filtered yet).
+    Layer drawSubtree(const List& list, int index, const Rectangle& area);
+    Layer applyFilters(const RenderNode& node, Layer layer) const;
+    bool drawFilteredCached(cairo_t* cr, const List& list, int index, Paint paint);
     void drawOwn(cairo_t* cr, const RenderNode& node, Paint paint);
     void drawBitmap(cairo_t* cr, const RenderNode& node, Paint paint);
     void drawDirect(cairo_t* cr, const RenderNode& node, Paint paint);
@@ -47,6 +55,7 @@ private:
 
     const SceneScanner& m_scene;
     RasterCache& m_cache;
+    FilterCache* m_filters;
     Rectangle m_cull;
     int m_groupDepth = 0;
     // The node whose filter layer is being drawn: its own opacity and blend apply to the filtered result.

@@ -49,21 +49,37 @@ void addFilter(Signature& s, const Filter& filter) {
 
 // Which objects are masks is known only after the walk; the walk assumes the last frame's masks and, in the rare
 // frame where they changed, walks again. Units reach the damage tracker only once the walk stands.
-void SceneScanner::scan(const Stage& stage, DamageTracker& damage) {
-    m_stageRect = {0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
+void SceneScanner::scan(const Stage& stage, DamageTracker& damage, int imageWidth, int imageHeight) {
+    m_stageRect = {0, 0, double(imageWidth), double(imageHeight)};
+    m_scaleX = stage.stageWidth() > 0 ? double(imageWidth) / stage.stageWidth() : 1;
+    m_scaleY = stage.stageHeight() > 0 ? double(imageHeight) / stage.stageHeight() : 1;
     for (int attempt = 0; attempt < 2; ++attempt) {
         m_nodes.clear();
         m_units.clear();
         m_maskCount = 0;
         m_gathering.clear();
         m_seenMasks.clear();
-        Context root;
-        root.clip = m_stageRect;
-        scanObject(stage, root, m_nodes, Root::Normal);
+        scanObject(stage, rootContext(Matrix{}), m_nodes, Root::Normal);
         if (m_seenMasks == m_masks) break;
         m_masks.swap(m_seenMasks);
     }
     for (const Unit& unit : m_units) damage.visit(*unit.object, unit.signature, unit.bounds);
+}
+
+// The stage's coordinates (and any parent's concatenated matrix) land on the image through the output scale.
+SceneScanner::Context SceneScanner::rootContext(const Matrix& above) const {
+    Context root;
+    root.matrix = Matrix::scaling(m_scaleX, m_scaleY) * above;
+    root.clip = root.ownClip = m_stageRect;
+    return root;
+}
+
+Signature& SceneScanner::addRelative(Signature& s, const Matrix& m, const Context& context) {
+    return s.add(Matrix{m.a, m.b, m.c, m.d, m.tx - context.origin.x, m.ty - context.origin.y});
+}
+
+Rectangle SceneScanner::relative(const Rectangle& r, const Context& context) {
+    return {r.x - context.origin.x, r.y - context.origin.y, r.width, r.height};
 }
 
 // The masks set inside a subtree that is not drawn still stop their objects from drawing elsewhere.
@@ -76,8 +92,11 @@ void SceneScanner::collectMasks(const DisplayObject& object) {
     }
 }
 
-void SceneScanner::emitUnit(const DisplayObject& object, uint64_t signature, const Rectangle& bounds) {
-    if (!m_gathering.empty()) m_gathering.back().add(signature).add(bounds);
+// Inside a filtered subtree or a mask a unit only adds to the signature of the whole (its bounds relative to the
+// filtered object, see Context); elsewhere it goes to the damage tracker.
+void SceneScanner::emitUnit(const DisplayObject& object, uint64_t signature, const Rectangle& bounds,
+                            const Context& context) {
+    if (!m_gathering.empty()) m_gathering.back().add(signature).add(relative(bounds, context));
     else m_units.push_back({&object, signature, bounds});
 }
 
@@ -112,6 +131,7 @@ bool SceneScanner::scanObject(const DisplayObject& object, const Context& parent
         node.maskList = scanned.list;
         maskHash = scanned.hash;
         here.clip = here.clip.intersection(scanned.bounds);
+        here.ownClip = here.ownClip.intersection(relative(scanned.bounds, here));
         if (here.clip.isEmpty()) return skip(object, root);
     }
     here.hash = Signature()
@@ -119,12 +139,17 @@ bool SceneScanner::scanObject(const DisplayObject& object, const Context& parent
                     .add(&object)
                     .add(alpha)
                     .add(uint64_t(node.blend))
-                    .add(here.clip)
+                    .add(here.ownClip)
                     .add(maskHash)
                     .value();
 
     const bool filtered = !object.filters().empty();
-    if (filtered) m_gathering.emplace_back();
+    if (filtered) {
+        // The subtree is signed relative to this object's position and sees no clip from outside (see Context).
+        m_gathering.emplace_back();
+        here.origin = {here.matrix.tx, here.matrix.ty};
+        here.ownClip = {-1e15, -1e15, 2e15, 2e15};
+    }
     const size_t index = list.size();
     auto* container = dynamic_cast<const DisplayObjectContainer*>(&object);
     scanOwnContent(object, container, node, here);
@@ -154,7 +179,9 @@ bool SceneScanner::applyScrollRect(const DisplayObject& object, RenderNode& node
     here.matrix = node.matrix = node.matrix * Matrix::translation(-scroll->x, -scroll->y);
     node.scrollClip = true;
     node.scrollRect = *scroll;
-    here.clip = here.clip.intersection(DirtyRegion::roundOut(node.matrix.transformRect(*scroll)));
+    const Rectangle clip = DirtyRegion::roundOut(node.matrix.transformRect(*scroll));
+    here.clip = here.clip.intersection(clip);
+    here.ownClip = here.ownClip.intersection(relative(clip, here));
     return !here.clip.isEmpty();
 }
 
@@ -175,10 +202,10 @@ void SceneScanner::scanOwnContent(const DisplayObject& object, const DisplayObje
     node.ownBounds = onStage;
     node.leafCount = 1;
     Signature s;
-    s.add(here.hash).add(here.matrix).add(here.color).add(object.contentVersion());
+    addRelative(s.add(here.hash), here.matrix, here).add(here.color).add(object.contentVersion());
     // Pixels written into a bitmap change its data's version, not the display object's.
     if (bitmap) s.add(bitmap->bitmapData().get()).add(bitmap->bitmapData()->version());
-    emitUnit(object, s.value(), onStage);
+    emitUnit(object, s.value(), onStage, here);
 }
 
 void SceneScanner::scanChildren(const DisplayObject& object, const DisplayObjectContainer* container,
@@ -200,20 +227,29 @@ void SceneScanner::finishFiltered(const DisplayObject& object, RenderNode& node,
     m_gathering.pop_back();
     if (node.leafCount == 0) return;
     double spreadX = 0, spreadY = 0;
-    Signature s;
-    s.add(inside.value()).add(parent.hash).add(node.alpha).add(uint64_t(node.blend));
+    // What the filtered pixels depend on: the subtree relative to this object's position, and the filters. The
+    // same key later means the same pixels, moved (the filter cache reuses them).
+    Signature key;
+    key.add(inside.value()).add(&object).add(node.matrix.a).add(node.matrix.b).add(node.matrix.c).add(node.matrix.d);
     for (const Filter& filter : object.filters()) {
-        spreadX += FilterPainter::spreadX(filter);
-        spreadY += FilterPainter::spreadY(filter);
-        addFilter(s, filter);
+        const Filter scaled = FilterPainter::scaled(filter, m_scaleX, m_scaleY);
+        spreadX += FilterPainter::spreadX(scaled);
+        spreadY += FilterPainter::spreadY(scaled);
+        addFilter(key, scaled);
     }
     node.filtered = true;
+    node.filterKey = key.value();
     node.bounds = grown(node.contentBounds, spreadX, spreadY).intersection(parent.clip);
     if (node.bounds.isEmpty()) {
         node.leafCount = 0;
         return;
     }
-    emitUnit(object, s.value(), node.bounds);
+    // For the damage, also where it stands (a move by a fraction of a pixel changes no rounded bounds) and how
+    // it is composited.
+    Signature s;
+    s.add(key.value()).add(parent.hash).add(node.alpha).add(uint64_t(node.blend));
+    s.add(node.matrix.tx - parent.origin.x).add(node.matrix.ty - parent.origin.y);
+    emitUnit(object, s.value(), node.bounds, parent);
 }
 
 SceneScanner::MaskScan SceneScanner::scanMask(const DisplayObject& mask) {
@@ -221,9 +257,7 @@ SceneScanner::MaskScan SceneScanner::scanMask(const DisplayObject& mask) {
     if (list >= m_maskLists.size()) m_maskLists.emplace_back();
     std::vector<RenderNode>& nodes = m_maskLists[list];
     nodes.clear();
-    Context context;
-    context.matrix = mask.parent() ? mask.parent()->concatenatedMatrix() : Matrix{};
-    context.clip = m_stageRect;
+    Context context = rootContext(mask.parent() ? mask.parent()->concatenatedMatrix() : Matrix{});
     context.inMask = true;
     m_gathering.emplace_back();
     bool drawn = scanObject(mask, context, nodes, Root::Mask);

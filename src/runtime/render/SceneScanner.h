@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/geom/Point.h"
 #include "runtime/geom/Rectangle.h"
 #include "runtime/render/RenderNode.h"
 #include "runtime/render/Signature.h"
@@ -27,7 +28,12 @@ public:
     // How far outside its transformed bounds antialiasing and sub-pixel placement may touch, in pixels.
     static constexpr double kAntialiasMargin = 2;
 
-    void scan(const Stage& stage, DamageTracker& damage);
+    // Scans for an image of the given size that the stage fills exactly (a window's drawable, or the stage's size
+    // times a scale; both axes may stretch differently). Every matrix and rectangle of the nodes is in the image's
+    // pixels.
+    void scan(const Stage& stage, DamageTracker& damage, int imageWidth, int imageHeight);
+    double scaleX() const { return m_scaleX; }
+    double scaleY() const { return m_scaleY; }
     // The frame's nodes in drawing order (the stage first).
     const std::vector<RenderNode>& nodes() const { return m_nodes; }
     // The node list of a mask (RenderNode::maskList).
@@ -41,6 +47,12 @@ private:
         Rectangle clip;
         uint64_t hash = 0;
         bool inMask = false;
+        // Inside a filtered subtree, signatures are taken relative to the filtered object's position (`origin`)
+        // and see only the clips made inside it (`ownClip`, relative too), so that the subtree's signature stays
+        // the same when it only moves: that is what lets its filtered pixels be reused. Outside, the origin is 0
+        // and ownClip is the clip.
+        Point origin;
+        Rectangle ownClip;
     };
     struct MaskScan {
         int list = -1;
@@ -56,11 +68,11 @@ private:
     void scanChildren(const DisplayObject& object, const DisplayObjectContainer* container, const Context& here,
                       std::vector<RenderNode>& list);
     void finishFiltered(const DisplayObject& object, RenderNode& node, const Context& parent);
+    void emitUnit(const DisplayObject& object, uint64_t signature, const Rectangle& bounds, const Context& context);
     MaskScan scanMask(const DisplayObject& mask);
     // Notes the masks of a subtree that is not drawn; returns false (nothing drawn).
     bool skip(const DisplayObject& object, Root root);
     void collectMasks(const DisplayObject& object);
-    void emitUnit(const DisplayObject& object, uint64_t signature, const Rectangle& bounds);
 
     struct Unit {
         const DisplayObject* object;
@@ -68,7 +80,14 @@ private:
         Rectangle bounds;
     };
 
+    // A context at the top of the image: `above` (stage coordinates) times the output scale.
+    Context rootContext(const Matrix& above) const;
+    // The signature of a matrix relative to the context's origin.
+    static Signature& addRelative(Signature& s, const Matrix& m, const Context& context);
+    static Rectangle relative(const Rectangle& r, const Context& context);
+
     Rectangle m_stageRect;
+    double m_scaleX = 1, m_scaleY = 1;
     // The objects used as masks, as assumed by this walk and as found by it.
     std::unordered_set<const DisplayObject*> m_masks, m_seenMasks;
     std::vector<Unit> m_units;

@@ -91,6 +91,11 @@ void SdlInput::handleFinger(const SDL_TouchFingerEvent& event) {
 }
 
 void SdlInput::handleKey(const SDL_KeyboardEvent& event) {
+    if (SdlKeyMap::togglesFullScreen(event.keysym.sym, event.keysym.mod)) {
+        // Held down, the key repeats: one switch per press.
+        if (event.type == SDL_KEYDOWN && !event.repeat) m_window.toggleFullScreen();
+        return;
+    }
     auto key = SdlKeyMap::map(event.keysym.sym, event.keysym.mod);
     if (!key) return;
     if (event.type == SDL_KEYDOWN)

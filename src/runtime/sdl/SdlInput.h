@@ -10,7 +10,8 @@ class Runtime;
 class SdlWindow;
 
 // Hands SDL's events to the runtime: mouse and the first finger of a touch screen as the pointer (window points
-// mapped to stage points through the window's viewport), keys through SdlKeyMap, window focus and the app moving
+// mapped to stage points through the window's viewport), keys through SdlKeyMap (but F11 and Alt+Enter switch the
+// window's full screen instead), window focus and the app moving
 // to the background and back as app activation, the close button as the system closing the app, resizes and
 // exposes to the window, and a move to another screen to the device's screen. Each delivery is one update.
 class SdlInput {

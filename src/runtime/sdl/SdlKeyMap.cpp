@@ -112,4 +112,9 @@ std::optional<SdlKeyMap::Key> SdlKeyMap::map(SDL_Keycode key, uint16_t modifiers
     return Key{code, charCodeOf(key, modifiers)};
 }
 
+bool SdlKeyMap::togglesFullScreen(SDL_Keycode key, uint16_t modifiers) {
+    if (key == SDLK_F11) return true;
+    return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (modifiers & KMOD_ALT) != 0;
+}
+
 } // namespace rt

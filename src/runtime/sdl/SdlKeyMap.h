@@ -21,6 +21,8 @@ public:
 
     // None for keys the runtime has no code for.
     static std::optional<Key> map(SDL_Keycode key, uint16_t modifiers = KMOD_NONE);
+    // The desktop's full-screen keys, F11 and Alt+Enter: the window takes them, the game never sees them.
+    static bool togglesFullScreen(SDL_Keycode key, uint16_t modifiers);
 
 private:
     static std::optional<uint32_t> namedKey(SDL_Keycode key);

@@ -45,6 +45,53 @@ std::string_view truncate(std::string_view text, size_t maxBytes) {
     return text.substr(0, end);
 }
 
+std::u32string decode(std::string_view text) {
+    std::string valid = sanitize(text);
+    std::u32string out;
+    for (const gchar* p = valid.c_str(); *p; p = g_utf8_next_char(p))
+        out += static_cast<char32_t>(g_utf8_get_char(p));
+    return out;
+}
+
+namespace {
+std::string mapped(std::string_view text, gchar* (*map)(const gchar*, gssize)) {
+    std::string valid = sanitize(text);
+    gchar* out = map(valid.c_str(), static_cast<gssize>(valid.size()));
+    std::string result(out);
+    g_free(out);
+    return result;
+}
+} // namespace
+
+std::string upper(std::string_view text) {
+    return mapped(text, g_utf8_strup);
+}
+
+std::string lower(std::string_view text) {
+    return mapped(text, g_utf8_strdown);
+}
+
+char32_t upper(char32_t codePoint) {
+    return static_cast<char32_t>(g_unichar_toupper(static_cast<gunichar>(codePoint)));
+}
+
+bool writtenRightToLeft(std::string_view text) {
+    for (char32_t c : decode(text)) {
+        if (!g_unichar_isalpha(static_cast<gunichar>(c))) continue;
+        switch (g_unichar_get_script(static_cast<gunichar>(c))) {
+        case G_UNICODE_SCRIPT_ARABIC:
+        case G_UNICODE_SCRIPT_HEBREW:
+        case G_UNICODE_SCRIPT_SYRIAC:
+        case G_UNICODE_SCRIPT_THAANA:
+        case G_UNICODE_SCRIPT_NKO:
+            return true;
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
 std::string lowered(std::string_view text) {
     std::string out(text);
     for (char& c : out)

@@ -23,5 +23,16 @@ std::string encode(char32_t codePoint);
 std::string lowered(std::string_view text);
 // The longest prefix of `text` not longer than `maxBytes` that does not cut a code point in two.
 std::string_view truncate(std::string_view text, size_t maxBytes);
+// The code points of the text (invalid sequences read as U+FFFD).
+std::u32string decode(std::string_view text);
+
+// Case mappings as Unicode gives them (Cyrillic, Greek, Turkish dotted letters, "ß" to "SS"); invalid sequences
+// become U+FFFD first.
+std::string upper(std::string_view text);
+std::string lower(std::string_view text);
+// The upper-case form of one code point (itself when it has none of one code point).
+char32_t upper(char32_t codePoint);
+// True when the text's first letter is of a script written right to left (Arabic, Hebrew, Syriac, Thaana, N'Ko).
+bool writtenRightToLeft(std::string_view text);
 
 } // namespace rt::utf8

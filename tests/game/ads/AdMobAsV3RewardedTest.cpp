@@ -34,7 +34,7 @@ TEST(AdMobAsV3Rewarded, WatchedVideoEarnsItsRewardAndTheNextIsLoaded) {
     EXPECT_TRUE(ads.logged("Show Reward Ad"));
     ads.runtime->advanceTime(50);
     ASSERT_NE(ads.network->rewardedScreen(), nullptr);
-    EXPECT_EQ(ads.network->rewardedScreen()->body(), "Reward in 2");
+    EXPECT_EQ(ads.network->rewardedScreen()->body(), "Prize in 2");
     EXPECT_FALSE(manager->didReceiveReward());
 
     ads.runtime->advanceTime(2000);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AdMobAsV3.h"
+#include "game/localization/LocFixture.h"
 #include "ads/AdLoadingScreen.h"
 #include "ads/IAdConsent.h"
 #include "webgame/utils/Assets.h"
@@ -9,6 +10,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/headless/HeadlessRuntime.h"
 #include "runtime/input/NativeApplication.h"
+#include "runtime/io/Directories.h"
 #include "runtime/library/ArtFolder.h"
 #include "runtime/library/Library.h"
 #include "runtime/native/DeviceInfo.h"
@@ -69,8 +71,12 @@ class AdStage {
 public:
     explicit AdStage(sim::AdNetworkOptions options = {}, AdArt art = {}) {
         folder.writeLibrary(art.loading ? kLoadingArt : R"({"name": "Other", "kind": "shape", "draw": []})");
+        // The words of the loading screen and the test ads come from the game's language files.
+        test::copyLanguageFiles(folder.dir());
         library = rt::Library::load(folder.dir());
         runtime = std::make_unique<rt::HeadlessRuntime>();
+        // The localization keeps its choice in a store of the run's own, in English.
+        runtime->singleton<rt::Directories>().setRoot(folder.dir() / "storage");
         runtime->setSymbols(library.get());
         Assets::setLibrary(library.get());
         network = sim::AdNetwork::install(options);

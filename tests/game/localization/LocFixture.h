@@ -29,16 +29,22 @@ inline std::vector<uint8_t> langFile(const std::vector<std::string>& lines) {
     return {text.begin(), text.end()};
 }
 
+// Copies the checked-in language files into an art folder, so that its library has them as the game ships them.
+inline void copyLanguageFiles(const std::filesystem::path& artFolder) {
+    std::filesystem::path lang = std::filesystem::path(PIZZA_SOURCE_DIR) / "assets/bytes/lang";
+    std::filesystem::create_directories(artFolder / "bytes/lang");
+    for (const auto& entry : std::filesystem::directory_iterator(lang))
+        std::filesystem::copy_file(entry.path(), artFolder / "bytes/lang" / entry.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
 // An art library holding the checked-in language files (and nothing else), made once for the test program: the
 // files are read from the source tree, so these tests see exactly what ships.
 inline rt::Library& languageLibrary() {
     static rt::test::ArtFolder folder;
     static std::unique_ptr<rt::Library> library = [] {
         folder.writeLibrary("");
-        std::filesystem::path lang = std::filesystem::path(PIZZA_SOURCE_DIR) / "assets/bytes/lang";
-        std::filesystem::create_directories(folder.dir() / "bytes/lang");
-        for (const auto& entry : std::filesystem::directory_iterator(lang))
-            std::filesystem::copy_file(entry.path(), folder.dir() / "bytes/lang" / entry.path().filename());
+        copyLanguageFiles(folder.dir());
         return rt::Library::load(folder.dir());
     }();
     return *library;

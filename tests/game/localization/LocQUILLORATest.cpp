@@ -68,9 +68,27 @@ TEST_F(LocQUILLORATest, AnUnknownDeviceLanguageGivesEnglishOfTheUsThenOfTheUkFro
     }
 }
 
-TEST_F(LocQUILLORATest, RegistersTheLanguagesInOrderEachWithItsThreeTexts) {
+// The keys of the English file, in its order.
+std::vector<std::string> englishKeys(const LocQUILLORA& loc) {
+    std::vector<std::string> keys;
+    const std::string& text = loc.languages()[0].strFile;
+    for (size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (line.rfind("IDS_", 0) == 0) keys.push_back(line.substr(0, line.find('=')));
+    }
+    return keys;
+}
+
+TEST_F(LocQUILLORATest, RegistersTheLanguagesInOrderEachWithAllItsTexts) {
     test::LocRun run(storage("all"));
     LocQUILLORA& loc = LocQUILLORA::INS();
+    const std::vector<std::string> keys = englishKeys(loc);
+    ASSERT_EQ(keys.size(), 19u);
+    EXPECT_EQ(keys[0], LocQUILLORA::IDS_TR_MORE_GAMES);
+    EXPECT_EQ(keys[1], LocQUILLORA::IDS_TR_NEW);
+    EXPECT_EQ(keys[2], LocQUILLORA::IDS_TR_INSTALL);
     EXPECT_EQ(&loc, &LocQUILLORA::instance());
     ASSERT_EQ(loc.languages().size(), 27u);
     EXPECT_EQ(loc.languages()[0].iconLabel, "en_us");
@@ -80,9 +98,10 @@ TEST_F(LocQUILLORATest, RegistersTheLanguagesInOrderEachWithItsThreeTexts) {
     for (size_t i = 0; i < loc.languages().size(); ++i) {
         const LocLanguage& language = loc.languages()[i];
         labels.insert(language.iconLabel);
+        EXPECT_EQ(language.rightToLeft(), language.iconLabel == "ar") << language.iconLabel;
         loc.changeLang(i);
         run.runtime.log().clear();
-        for (const char* key : {LocQUILLORA::IDS_TR_MORE_GAMES, LocQUILLORA::IDS_TR_NEW, LocQUILLORA::IDS_TR_INSTALL}) {
+        for (const std::string& key : keys) {
             std::optional<std::string> text = loc.getTxt(key);
             ASSERT_TRUE(text.has_value()) << language.iconLabel << " " << key;
             // The byte-order mark is skipped (else the first key would not be found) and every CR is dropped.
@@ -93,6 +112,42 @@ TEST_F(LocQUILLORATest, RegistersTheLanguagesInOrderEachWithItsThreeTexts) {
         EXPECT_TRUE(run.runtime.log().lines().empty()) << language.iconLabel;
     }
     EXPECT_EQ(labels.size(), 27u);
+}
+
+// The service texts keep their first wording where it was right and are mended where it was wrong
+// (docs/localization.md lists every change); the shown form follows the language's case rules.
+TEST_F(LocQUILLORATest, ServiceTextsKeepTheirWordingAndShowInTheLanguagesCase) {
+    struct Case {
+        const char* label;
+        const char* key;
+        const char* text;
+        const char* shownUpper;
+    };
+    const Case cases[] = {
+        {"de", LocQUILLORA::IDS_TR_NEW, "Neuer", "NEUER"},
+        {"cs", LocQUILLORA::IDS_TR_MORE_GAMES, "více her", "VÍCE HER"},
+        {"ms", LocQUILLORA::IDS_TR_NEW, "baru ", "BARU "},
+        {"ar", LocQUILLORA::IDS_TR_MORE_GAMES, "المزيد من الألعاب ", "المزيد من الألعاب "},
+        {"ko", LocQUILLORA::IDS_TR_MORE_GAMES, "더 많은 게임", "더 많은 게임"},
+        {"fi", LocQUILLORA::IDS_TR_NEW, "uusi", "UUSI"},
+        {"zh", LocQUILLORA::IDS_TR_INSTALL, "安装", "安装"},
+        {"tr", LocQUILLORA::IDS_TR_NEW, "yeni", "YENİ"},
+        {"tr", LocQUILLORA::IDS_TR_MORE_GAMES, "daha fazla oyun", "DAHA FAZLA OYUN"},
+        {"ru", LocQUILLORA::IDS_TR_MORE_GAMES, "больше игр", "БОЛЬШЕ ИГР"},
+    };
+    test::LocRun run(storage("wording"));
+    LocQUILLORA& loc = LocQUILLORA::INS();
+    for (const Case& c : cases) {
+        size_t index = 0;
+        while (index < loc.languages().size() && loc.languages()[index].iconLabel != c.label)
+            ++index;
+        ASSERT_LT(index, loc.languages().size()) << c.label;
+        loc.changeLang(index);
+        EXPECT_EQ(loc.getTxt(c.key), c.text) << c.label << " " << c.key;
+        EXPECT_EQ(loc.shownText(c.key, LocQUILLORA::CASE_UP), c.shownUpper) << c.label << " " << c.key;
+    }
+    EXPECT_EQ(loc.shownText("IDS_NOWHERE", LocQUILLORA::CASE_UP), "!!!IDS_NOWHERE!!!");
+    EXPECT_EQ(LocQUILLORA::withCount("in {n}, {n}!", 5), "in 5, 5!");
 }
 
 TEST_F(LocQUILLORATest, ShippedFilesHaveTheMarkCrLfLineEndsAndTheEndLine) {

@@ -185,3 +185,39 @@ TEST_F(LocalizationQuilTest, AMissingKeyShowsItsNameBetweenExclamationMarks) {
 }
 
 } // namespace
+
+namespace {
+
+// A field meant to start its lines at one edge starts them at the other in a right-to-left language, and is back
+// as authored when the language changes again; centred fields stay centred. The direction is the language's own
+// script, read from its name.
+TEST_F(LocalizationQuilTest, RightToLeftLanguagesMirrorTheAuthoredAlignment) {
+    m_loc.addLanguage(test::langFile({"MORE=المزيد من الألعاب", "NEW=جديد"}), "ar", "AR", "العربية");
+    m_loc.addLanguage(test::langFile({"MORE=עוד משחקים", "NEW=חדש"}), "he", "HE", "עברית");
+    struct Case {
+        rt::TextAlign authored;
+        rt::TextAlign rightToLeft;
+    };
+    const Case cases[] = {{rt::TextAlign::Left, rt::TextAlign::Right},
+                          {rt::TextAlign::Right, rt::TextAlign::Left},
+                          {rt::TextAlign::Center, rt::TextAlign::Center}};
+    for (const Case& c : cases) {
+        auto f = field(400, 60, 20);
+        rt::TextFormat format = f->defaultTextFormat();
+        format.align = c.authored;
+        f->setDefaultTextFormat(format);
+        m_loc.changeLang(0);
+        m_loc.locText(f, "MORE");
+        EXPECT_EQ(f->getTextFormat().align, c.authored);
+        for (size_t rtl : {m_loc.languages().size() - 2, m_loc.languages().size() - 1}) {
+            m_loc.changeLang(rtl);
+            EXPECT_TRUE(m_loc.rightToLeft()) << m_loc.language();
+            EXPECT_EQ(f->getTextFormat().align, c.rightToLeft) << m_loc.language();
+        }
+        m_loc.changeLang(1);
+        EXPECT_FALSE(m_loc.rightToLeft());
+        EXPECT_EQ(f->getTextFormat().align, c.authored) << "back as authored";
+    }
+}
+
+} // namespace

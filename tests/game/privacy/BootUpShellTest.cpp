@@ -17,7 +17,7 @@ TEST(BootUpShellTest, TheRootsFirstFrameMakesTheGateAndThePreloaderWaitsForIt) {
     server.setDescription("onStart:' int_iba=1; int_agree=1; goto=game;'");
     test::GameArt art;
     art.forgetConsent();
-    art.runtime.singleton<rt::ServiceEndpoints>().setConsentBase(server.base());
+    art.runtime.singleton<game::ServiceEndpoints>().setConsentBase(server.base());
     sim::AdIdPlugin::install({});
     art.start();
 

@@ -8,7 +8,7 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/io/HttpClient.h"
-#include "runtime/io/ServiceEndpoints.h"
+#include "ServiceEndpoints.h"
 
 #include <algorithm>
 #include <atomic>
@@ -71,7 +71,7 @@ struct GateRun {
 
     GateRun(const std::filesystem::path& folder, const GateServer& server) {
         storeUnder(*runtime, folder);
-        runtime->singleton<rt::ServiceEndpoints>().setConsentBase(server.base());
+        runtime->singleton<game::ServiceEndpoints>().setConsentBase(server.base());
         runtime->stage().addChild(root);
     }
     ~GateRun() {

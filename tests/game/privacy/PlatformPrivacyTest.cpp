@@ -2,6 +2,7 @@
 
 #include "privacy/PlatformIdentity.h"
 #include "runtime/headless/HeadlessRuntime.h"
+#include "runtime/native/DeviceInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,19 @@ using game::PlatformPrivacy;
 TEST(PlatformPrivacyTest, DesktopBuildUsesItsOwnCodeAndApplicationId) {
     rt::HeadlessRuntime runtime;
     PlatformPrivacy platform;
-    EXPECT_EQ(platform.platformOS(), PlatformIdentity::desktopVersionText());
+    EXPECT_EQ(platform.platformOS(), rt::DeviceInfo::desktopVersionText());
     EXPECT_EQ(platform.applicationID(), PlatformIdentity::kBuildApplicationId);
     EXPECT_FALSE(platform.mobile());
     EXPECT_TRUE(runtime.log().contains("[Platform]   INSTALLED, DESKTOP, " + platform.platformOS() +
                                        ", APP_ID:" + PlatformIdentity::kBuildApplicationId));
+}
+
+TEST(PlatformPrivacyTest, PlatformCodeComesFromTheRunsDevice) {
+    rt::HeadlessRuntime runtime;
+    runtime.singleton<rt::DeviceInfo>().versionText = "AND 33,1";
+    PlatformPrivacy platform;
+    EXPECT_EQ(platform.platformOS(), "AND");
+    EXPECT_TRUE(platform.mobile());
 }
 
 TEST(PlatformPrivacyTest, CodesAndIdentifiersFromThePlatform) {

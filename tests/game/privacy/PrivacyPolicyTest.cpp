@@ -6,6 +6,7 @@
 #include "privacy/CtrlEU.h"
 #include "privacy/IPrivacyBottomBar.h"
 #include "privacy/PlatformIdentity.h"
+#include "runtime/native/DeviceInfo.h"
 #include "privacy/QuilPopup.h"
 
 #include "runtime/display/MovieClip.h"
@@ -14,7 +15,7 @@
 #include "runtime/io/Files.h"
 #include "runtime/io/HttpClient.h"
 #include "runtime/io/LocalStore.h"
-#include "runtime/io/ServiceEndpoints.h"
+#include "ServiceEndpoints.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +126,7 @@ struct PrivacyPolicyTest : ::testing::Test {
         runtime.reset();
         runtime = std::make_unique<rt::HeadlessRuntime>();
         test::storeUnder(*runtime, folder.path);
-        runtime->singleton<rt::ServiceEndpoints>().setConsentBase(server.base());
+        runtime->singleton<game::ServiceEndpoints>().setConsentBase(server.base());
         root = rt::make<rt::MovieClip>();
         runtime->stage().addChild(root);
         closed = arrived = 0;
@@ -151,7 +152,7 @@ struct PrivacyPolicyTest : ::testing::Test {
 
 const std::string kDescriptionTarget = std::string("/consent.php?&application_id=") +
                                        PlatformIdentity::kBuildApplicationId + "&os=" +
-                                       PlatformIdentity::desktopVersionText();
+                                       rt::DeviceInfo::desktopVersionText();
 
 } // namespace
 
@@ -262,7 +263,7 @@ TEST_F(PrivacyPolicyTest, TheReportCarriesEveryKeyButFromMenuEncodedAndSettlesTh
 
 TEST(ConsentServiceTest, ReportAddressesEndWithoutTheLastSeparator) {
     rt::HeadlessRuntime runtime;
-    runtime.singleton<rt::ServiceEndpoints>().setConsentBase("https://consent.example/v1/");
+    runtime.singleton<game::ServiceEndpoints>().setConsentBase("https://consent.example/v1/");
     struct Case {
         std::vector<std::pair<const char*, rt::Value>> entries;
         const char* url;
@@ -341,7 +342,7 @@ TEST_F(PrivacyPolicyTest, TheBarGetsTheAnswersTextsAndAgreementIsAFile) {
 }
 
 TEST_F(PrivacyPolicyTest, AFailedEUCheckOnlyWritesALogLine) {
-    runtime->singleton<rt::ServiceEndpoints>().setConsentBase("http://127.0.0.1:" +
+    runtime->singleton<game::ServiceEndpoints>().setConsentBase("http://127.0.0.1:" +
                                                                std::to_string(iotest::closedPort()) + "/");
     auto bar = std::make_shared<RecordingBar>();
     policy().setBottomBar(bar);
@@ -477,7 +478,7 @@ TEST_F(PrivacyPolicyTest, ADescriptionThatLeadsNowhereEndsLikeAFailedRequest) {
             startRun();
             if (laterStart) {
                 {
-                    // The earlier start's engine goes with its runtime: its clips must not outlive it.
+                    // Gone before its run ends: its clip belongs to that run.
                     auto earlier = CtrlEU::make(std::make_shared<TestElementFactory>());
                     earlier->setVal("int_agree", rt::Value(0));
                     earlier->setVal("int_iba", rt::Value(0));

@@ -33,7 +33,7 @@ protected:
                   response.set_content("{}", "application/json");
               });
           }) {
-        m_run.singleton<rt::ServiceEndpoints>().setPublisherBase(m_server.url("/"));
+        m_run.singleton<game::ServiceEndpoints>().setPublisherBase(m_server.url("/"));
         rt::UrlOpener::current().setOpener([this](const std::string& url) {
             m_opened.push_back(url);
             return true;

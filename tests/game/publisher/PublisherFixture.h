@@ -18,7 +18,7 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/io/Directories.h"
-#include "runtime/io/ServiceEndpoints.h"
+#include "ServiceEndpoints.h"
 #include "runtime/io/UrlOpener.h"
 
 #include <gtest/gtest.h>
@@ -207,7 +207,7 @@ private:
     void setUpRun() {
         m_run = std::make_unique<rt::HeadlessRuntime>();
         m_run->singleton<rt::Directories>().setRoot(m_folder.path);
-        m_run->singleton<rt::ServiceEndpoints>().setPublisherBase(m_service.base());
+        m_run->singleton<game::ServiceEndpoints>().setPublisherBase(m_service.base());
         rt::UrlOpener::current().setOpener([this](const std::string& url) {
             m_opened.push_back(url);
             return true;

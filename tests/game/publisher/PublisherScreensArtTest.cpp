@@ -16,7 +16,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/events/KeyboardEvent.h"
-#include "runtime/io/ServiceEndpoints.h"
+#include "ServiceEndpoints.h"
 #include "runtime/render/CairoRenderer.h"
 
 #include <cairo.h>
@@ -62,7 +62,7 @@ protected:
         nlohmann::json auth = {{"success", true}, {"master_id", 1}, {"banners", nlohmann::json::parse(kBanners)}};
         auth["moreapps"] = moregamestest::serviceList(12, m_server.url("/icons/"));
         m_auth = auth.dump();
-        m_run->singleton<rt::ServiceEndpoints>().setPublisherBase(m_server.url("/"));
+        m_run->singleton<game::ServiceEndpoints>().setPublisherBase(m_server.url("/"));
         game::IAdvertisingConsent::setCurrent(std::make_shared<game::FixedAdvertisingConsent>(true, "ad-1"));
         QuilLora::setMoreGamesAppFactory([this](const std::string& key, game::IMoreGamesApp::ClickFunction click) {
             m_app = std::make_shared<game::MoreGamesApp>(key, std::move(click));

@@ -4,7 +4,7 @@
 
 #include "runtime/io/Directories.h"
 #include "runtime/io/LocalStore.h"
-#include "runtime/io/ServiceEndpoints.h"
+#include "ServiceEndpoints.h"
 
 #include <stdexcept>
 
@@ -80,9 +80,12 @@ const char* kMidLoading = R"(,
 const char* const kLeaveUiSkinSymbols = R"(,
   {"name": "SkinPanel", "kind": "shape", "draw": [{"fill": "#FFF4E0", "rect": [0, 0, 800, 480]}]},
   {"name": "SkinDot", "kind": "shape", "draw": [{"fill": "#4CC35A", "circle": [0, 0, 50]}]},
-  {"name": "SkinButton", "kind": "sprite", "children": [{"symbol": "SkinDot"}]},
-  {"name": "SkinResume", "kind": "sprite", "children": [{"symbol": "SkinPanel"}]},
-  {"name": "SkinLeave", "kind": "sprite", "children": [{"symbol": "SkinPanel"},
+  {"name": "SkinText", "kind": "text", "box": [0, 0, 200, 40], "format": {"size": 20}, "text": ""},
+  {"name": "SkinLeaveLabel", "kind": "text", "box": [-50, 55, 100, 30], "format": {"size": 20}, "text": ""},
+  {"name": "SkinButton", "kind": "sprite", "children": [{"symbol": "SkinDot"}, {"symbol": "SkinLeaveLabel", "name": "txt"}]},
+  {"name": "SkinResume", "kind": "sprite", "children": [{"symbol": "SkinPanel"},
+     {"symbol": "SkinText", "name": "txtTitle"}, {"symbol": "SkinText", "name": "txtHint", "y": 60}]},
+  {"name": "SkinLeave", "kind": "sprite", "children": [{"symbol": "SkinPanel"}, {"symbol": "SkinText", "name": "txtTitle"},
      {"symbol": "SkinButton", "name": "leaveui_yes", "x": 250, "y": 170},
      {"symbol": "SkinButton", "name": "leaveui_no", "x": 550, "y": 170}]},
   {"name": "LeaveUiSkin", "kind": "clip", "frames": 1, "layers": [
@@ -120,7 +123,7 @@ GameArt::GameArt(bool withMidLoading) {
     runtime.setSymbols(library.get());
     Assets::setLibrary(library.get());
     runtime.singleton<rt::Directories>().setRoot(folder.dir() / "storage");
-    runtime.singleton<rt::ServiceEndpoints>().setBase(DEAD_SERVICES);
+    runtime.singleton<game::ServiceEndpoints>().setBase(DEAD_SERVICES);
     // The consent table as a player who has answered leaves it: agreed, interest-based ads allowed, reported.
     auto consent = rt::LocalStore::getLocal(kConsentStore);
     rt::Value::List level;

@@ -51,7 +51,7 @@ public:
     ~GameArt();
 
     // Empties the stored consent, so that the gate asks the consent service (point it at a test server with
-    // runtime.singleton<rt::ServiceEndpoints>().setConsentBase()).
+    // runtime.singleton<game::ServiceEndpoints>().setConsentBase()).
     void forgetConsent();
     // The base of a loopback port where nothing listens: every request is refused at once.
     static constexpr const char* DEAD_SERVICES = "http://127.0.0.1:9/";

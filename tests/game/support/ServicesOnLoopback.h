@@ -4,7 +4,7 @@
 #include "game/publisher/PublisherFixture.h"
 #include "game/support/GameArt.h"
 
-#include "runtime/io/ServiceEndpoints.h"
+#include "ServiceEndpoints.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,7 +19,7 @@ struct PublisherOnLoopback {
         service.answer("getAuth/index", answer.dump());
     }
     // Sends the run's publisher requests here.
-    void serve(GameArt& art) { art.runtime.singleton<rt::ServiceEndpoints>().setPublisherBase(service.base()); }
+    void serve(GameArt& art) { art.runtime.singleton<game::ServiceEndpoints>().setPublisherBase(service.base()); }
     publishertest::FakeService service;
 };
 

@@ -35,6 +35,9 @@ TEST(Directories, DefaultsComeFromXdgAndHome) {
     };
     for (auto& c : cases) {
         Directories dirs(environmentOf(c.vars));
+        // Until the app names itself its storage is named after the running program.
+        EXPECT_EQ(dirs.appStorage(), c.app.parent_path() / fs::read_symlink("/proc/self/exe").filename());
+        dirs.setAppName("pizza-chef");
         EXPECT_EQ(dirs.appStorage(), c.app);
         EXPECT_EQ(dirs.documents(), c.documents);
         EXPECT_EQ(dirs.home(), fs::path(home));
@@ -54,6 +57,17 @@ TEST(Directories, RootPutsAllThreeUnderOneFolderMadeOnFirstUse) {
     EXPECT_TRUE(fs::is_directory(tmp.path / "run/documents"));
     EXPECT_TRUE(fs::is_directory(tmp.path / "run/home"));
     EXPECT_FALSE(fs::exists(tmp.path / "unused"));
+    dirs.setAppName("pizza-chef"); // a storage set by hand stays where it was put
+    EXPECT_EQ(dirs.appStorage(), tmp.path / "run/app");
+}
+
+TEST(Directories, AppNameMustBeOnePlainFolderName) {
+    rt::test::TempFolder tmp("pizza-dirs");
+    Directories dirs(environmentOf({{"HOME", tmp.path.string()}}));
+    for (const std::string& name : std::vector<std::string>{"", ".", "..", "a/b", "../x", std::string("a\0b", 3)})
+        EXPECT_THROW(dirs.setAppName(name), std::invalid_argument) << name;
+    dirs.setAppName("pizza-chef");
+    EXPECT_EQ(dirs.appStorage(), tmp.path / ".local/share/pizza-chef");
 }
 
 } // namespace

@@ -134,6 +134,30 @@ TEST_F(SdlInputTest, EscapeIsTheBackKey) {
     EXPECT_TRUE(rt.app().exitRequested()); // the back key's default action
 }
 
+TEST_F(SdlInputTest, FullScreenKeysSwitchTheWindowAndNeverReachTheGame) {
+    std::vector<uint32_t> codes;
+    rt.stage().addEventListener(KeyboardEvent::KEY_DOWN,
+                                Listener([&](Event& e) { codes.push_back(static_cast<KeyboardEvent&>(e).keyCode); }));
+    auto key = [&](Uint32 type, SDL_Keycode sym, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+        SDL_Event e{};
+        e.key.type = type;
+        e.key.windowID = window->windowId();
+        e.key.repeat = repeat;
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        input->handle(e);
+    };
+    key(SDL_KEYDOWN, SDLK_F11);
+    EXPECT_TRUE(window->fullScreen());
+    key(SDL_KEYDOWN, SDLK_F11, KMOD_NONE, 1); // the held key repeating: still one switch
+    key(SDL_KEYUP, SDLK_F11);
+    EXPECT_TRUE(window->fullScreen());
+    key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT);
+    EXPECT_FALSE(window->fullScreen());
+    key(SDL_KEYDOWN, SDLK_RETURN); // Enter alone is the game's
+    EXPECT_EQ(codes, (std::vector<uint32_t>{Keyboard::ENTER}));
+}
+
 } // namespace
 
 // On the desktop the stage is stretched to the window, so the screen it is shown on is the window's drawable (the

@@ -141,7 +141,8 @@ std::shared_ptr<Frame1> BannerLayout2::takeIconOf(const rt::Value& game) {
 void BannerLayout2::writeName(const rt::Value& game) {
     auto* field = m_bannerMc->getChildByNameAs<rt::TextField>("txt");
     if (!field) return;
-    std::string name = LocCase::apply(ServiceJson::text(ServiceJson::member(game, "name")), LocCase::CASE_UP);
+    std::string name = LocCase::apply(ServiceJson::text(ServiceJson::member(game, "name")), LocCase::CASE_UP,
+                                      LocQUILLORA::INS().language());
     LocQUILLORA::INS().writeInArea(field->self<rt::TextField>(), name, 1, NAME_SIZE);
 }
 

@@ -3,14 +3,14 @@
 #include "BuildSettings.h"
 
 #include "runtime/core/Runtime.h"
-#include "runtime/io/ServiceEndpoints.h"
+#include "ServiceEndpoints.h"
 #include "runtime/io/UrlEncoding.h"
 
 namespace game {
 
 std::string Path::base() {
     if (rt::Runtime* runtime = rt::Runtime::current())
-        if (const auto& override = runtime->singleton<rt::ServiceEndpoints>().publisherBase()) return *override;
+        if (const auto& override = runtime->singleton<game::ServiceEndpoints>().publisherBase()) return *override;
     return BuildSettings::PUBLISHER_BASE_URL;
 }
 

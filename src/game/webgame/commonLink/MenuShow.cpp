@@ -1,11 +1,13 @@
 #include "webgame/commonLink/MenuShow.h"
 
+#include "localization/LocQUILLORA.h"
 #include "webgame/API.h"
 #include "webgame/common/GameType.h"
 #include "webgame/handler/HandlerAction.h"
 #include "webgame/utils/ArtChild.h"
 #include "webgame/utils/FrameUtils.h"
 
+#include "runtime/display/TextField.h"
 #include "runtime/events/MouseEvent.h"
 
 #include <cmath>
@@ -43,6 +45,7 @@ void MenuShow::show(int panel) {
     gotoAndStop(panel);
     auto& appear = artChild<rt::MovieClip>(*this, "innerMC");
     appear.gotoAndPlay(1);
+    writeHeader(appear);
     std::weak_ptr<MenuShow> weakSelf = self<MenuShow>();
     std::weak_ptr<rt::MovieClip> weakAppear = appear.self<rt::MovieClip>();
     FrameUtils::frameHandler(appear, appear.totalFrames() - 1, HandlerAction::make([weakSelf, weakAppear] {
@@ -52,6 +55,14 @@ void MenuShow::show(int panel) {
                                  clip->stop();
                                  menu->armButtons();
                              }));
+}
+
+void MenuShow::writeHeader(rt::MovieClip& appear) {
+    auto* panel = appear.getChildByNameAs<rt::DisplayObjectContainer>("innerMC");
+    auto* header = panel ? panel->getChildByNameAs<rt::TextField>("txtHeader") : nullptr;
+    if (!header) return;
+    const char* key = m_panel == GOOD_JOB_PANEL ? LocQUILLORA::IDS_TR_GOOD_JOB : LocQUILLORA::IDS_TR_PAUSED;
+    LocQUILLORA::INS().locText(header->self<rt::TextField>(), key, 1);
 }
 
 void MenuShow::armButtons() {

@@ -17,7 +17,7 @@ class BusEvent;
 // frame 2 the pause panel. Each frame's "innerMC" is the panel's appear animation; only once it has reached its
 // last frame do the two buttons of its own "innerMC" answer: "btnMoreGame" sends MORE_GAME, and "btnNext" hides
 // the menu and sends NEXT_GAME (good-job panel) or sends RESUME and hides the menu (pause panel). The pause panel
-// stops nothing of the scene below.
+// stops nothing of the scene below. Each panel's title is written in the player's language.
 class MenuShow : public rt::MovieClip {
 public:
     // The panel that ends a step.
@@ -34,6 +34,8 @@ public:
 private:
     void onShowMenu(BusEvent& event);
     void show(int panel);
+    // Writes the panel's title ("txtHeader" of the panel, when the art names one) in the player's language.
+    void writeHeader(rt::MovieClip& appear);
     void armButtons();
     void hide();
     void onMoreGame(rt::MouseEvent& event);

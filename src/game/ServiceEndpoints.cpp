@@ -1,8 +1,8 @@
-#include "runtime/io/ServiceEndpoints.h"
+#include "ServiceEndpoints.h"
 
 #include <stdexcept>
 
-namespace rt {
+namespace game {
 
 bool ServiceEndpoints::isBase(std::string_view url) {
     std::string_view rest;
@@ -34,4 +34,4 @@ void ServiceEndpoints::setPublisherBase(const std::string& url) {
     m_publisher = checked(url);
 }
 
-} // namespace rt
+} // namespace game

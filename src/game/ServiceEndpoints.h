@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace rt {
+namespace game {
 
 // Where the two online services (consent and publisher) are reached when the run overrides the built-in addresses
 // (the runner's --services). Unset means "use the addresses the build was configured with". One per runtime:
@@ -30,4 +30,4 @@ private:
     std::optional<std::string> m_publisher;
 };
 
-} // namespace rt
+} // namespace game

@@ -1,10 +1,10 @@
-#include "runtime/io/ServiceEndpoints.h"
+#include "ServiceEndpoints.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-using namespace rt;
+using namespace game;
 
 namespace {
 
