@@ -7,6 +7,7 @@ BUILD ?= build/release
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 ARGS ?=
+SECONDS ?= 60
 
 .PHONY: deps configure build run test bench fuzz package clean
 
@@ -32,9 +33,9 @@ bench: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 
-# Runs every fuzz target of fuzz/ for a minute (clang, in build/fuzz; docs/robustness.md).
+# Runs every fuzz target of fuzz/ for SECONDS each, JOBS at once (clang, in build/fuzz; docs/robustness.md).
 fuzz: deps
-	bash scripts/run-fuzz 60
+	bash scripts/run-fuzz -j $(JOBS) $(SECONDS)
 
 clean:
 	rm -rf build

@@ -43,7 +43,9 @@ bool ConsentRoutes::answer(const httplib::Request& request, httplib::Response& r
         response.set_content(SamplePrivacyText::html(), "text/html; charset=utf-8");
     } else if (request.path == "/devservices/consent-reports") {
         std::lock_guard lock(m_mutex);
-        response.set_content(m_reports.dump(2), kJson);
+        // A report's values are whatever the client sent; bytes that are not UTF-8 show as U+FFFD rather than
+        // making every later listing fail.
+        response.set_content(m_reports.dump(2, ' ', false, nlohmann::json::error_handler_t::replace), kJson);
     } else {
         return false;
     }

@@ -175,6 +175,24 @@ TEST_F(DevServicesProcess, RecordsEveryRequestInOrderAndKeepsConsentReports) {
     EXPECT_TRUE(lines[0]["form"].empty());
 }
 
+// A report is the client's query as sent: one whose value is not UTF-8 is listed with U+FFFD, and the listing keeps
+// working for it and for every report after it.
+TEST_F(DevServicesProcess, AReportThatIsNotUtf8KeepsTheListingReadable) {
+    DevServices services({"--port", "0"});
+    ASSERT_GT(services.port(), 0) << services.firstLine();
+    httplib::Client client("127.0.0.1", services.port());
+    ASSERT_TRUE(client.Get("/consent.php?int_callback=1&str_country=%FF"));
+    ASSERT_TRUE(client.Get(kReport.c_str()));
+    auto reports = client.Get("/devservices/consent-reports");
+    ASSERT_TRUE(reports);
+    ASSERT_EQ(reports->status, 200) << reports->body;
+    nlohmann::json listed = nlohmann::json::parse(reports->body);
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0], nlohmann::json::parse(R"([["int_callback","1"],["str_country","\uFFFD"]])"));
+    EXPECT_EQ(listed[1][0], nlohmann::json::parse(R"(["int_callback","1"])"));
+    ASSERT_EQ(services.stop(), 0);
+}
+
 TEST_F(DevServicesProcess, FaultSwitchesChangeOnlyTheirRoute) {
     struct Case {
         std::vector<std::string> args;

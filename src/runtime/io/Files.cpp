@@ -136,6 +136,8 @@ IoResult<std::vector<uint8_t>> Files::encodeText(std::string_view text) {
     if (text.size() > kMaxTextBytes)
         return IoResult<std::vector<uint8_t>>::failure("text of " + std::to_string(text.size()) +
                                                        " bytes is longer than a length prefix can count (65535)");
+    // decodeText refuses what is not UTF-8, so such a text is refused here too rather than written unreadable.
+    if (utf8::sanitize(text) != text) return IoResult<std::vector<uint8_t>>::failure("text is not UTF-8");
     std::vector<uint8_t> bytes;
     bytes.reserve(text.size() + 2);
     bytes.push_back(uint8_t(text.size() >> 8));

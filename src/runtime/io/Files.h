@@ -39,9 +39,9 @@ public:
 
     // The length-prefixed text at the start of the file (bytes after it are ignored).
     static IoResult<std::string> readText(const std::filesystem::path& path);
-    // Replaces the file with the text, length-prefixed, atomically; texts over kMaxTextBytes are refused.
+    // Replaces the file with the text, length-prefixed, atomically; texts over kMaxTextBytes or not UTF-8 are refused.
     static IoResult<void> writeText(const std::filesystem::path& path, std::string_view text);
-    // The length-prefixed form of a text; refused over kMaxTextBytes.
+    // The length-prefixed form of a text; refused over kMaxTextBytes or when not UTF-8 (decodeText would refuse it).
     static IoResult<std::vector<uint8_t>> encodeText(std::string_view text);
     // The text at the start of the bytes; an error when the bytes end before the count or are not UTF-8.
     static IoResult<std::string> decodeText(std::span<const uint8_t> bytes);

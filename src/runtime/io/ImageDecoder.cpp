@@ -120,4 +120,6 @@ Result ImageDecoder::decode(std::span<const uint8_t> bytes, Fit fit) {
     return Result::success(std::move(bitmap));
 }
 
+void ImageDecoder::endThread() { SDL_TLSCleanup(); }
+
 } // namespace rt

@@ -36,6 +36,10 @@ public:
     static IoResult<std::shared_ptr<BitmapData>> decode(std::span<const uint8_t> bytes) {
         return decode(bytes, {0, 0});
     }
+
+    // Frees what the decoders keep for the calling thread (SDL's text of the last error): a thread that decoded
+    // calls it before it ends, as SDL does for its own threads; else that memory leaks with each such thread.
+    static void endThread();
 };
 
 } // namespace rt

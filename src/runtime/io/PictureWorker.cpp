@@ -46,7 +46,10 @@ void PictureWorker::work() {
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
-        if (m_stopping) return;
+        if (m_stopping) {
+            ImageDecoder::endThread();
+            return;
+        }
         Entry entry = std::move(m_queue.front());
         m_queue.pop_front();
         if (entry.wanted.expired()) continue;

@@ -35,9 +35,11 @@ nlohmann::json parseArtJson(const std::filesystem::path& path, const std::string
                                      std::to_string(art_limits::kMaxJsonDepth) + " levels");
         return true;
     };
+    // The parser reports a bad document with any of its exception family, not only parse_error: a number too
+    // large for a double is out_of_range, say. Every one of them is a malformed file.
     try {
         return nlohmann::json::parse(bytes.begin(), bytes.end(), depthGuard);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(shownName + ": malformed JSON: " + e.what());
     }
 }

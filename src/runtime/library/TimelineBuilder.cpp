@@ -4,6 +4,8 @@
 #include "runtime/library/PlacementState.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <set>
 
 namespace rt {
@@ -11,6 +13,8 @@ namespace rt {
 namespace {
 
 constexpr std::size_t kMaxLayers = 1000;
+// Depths only order the layers; the bound keeps them within int.
+constexpr int kMaxDepth = 1000000;
 
 int keyFrame(const nlohmann::json& key, const ArtContext& ctx) {
     double f = readNumber(key, "frame", 0, ctx);
@@ -47,7 +51,9 @@ int TimelineBuilder::totalFramesOf(const nlohmann::json& symbol, const nlohmann:
             for (const auto& key : layer["keys"]) last = std::max(last, keyFrame(key, m_ctx));
     if (symbol.contains("labels") && symbol["labels"].is_object())
         for (const auto& [name, frame] : symbol["labels"].items())
-            if (frame.is_number()) last = std::max(last, std::clamp(frame.get<int>(), 1, art_limits::kMaxFrames));
+            if (frame.is_number()) // clamped as a double: a label at 1e300 has no int
+                last = std::max(last, static_cast<int>(std::clamp(frame.get<double>(), 1.0,
+                                                                  static_cast<double>(art_limits::kMaxFrames))));
     return last;
 }
 
@@ -56,9 +62,10 @@ std::vector<FrameLabel> TimelineBuilder::readLabels(const nlohmann::json& labels
     if (labels.is_null()) return out;
     if (!labels.is_object()) m_ctx.fail("\"labels\" must be an object of label: frame");
     for (const auto& [name, frame] : labels.items()) {
-        if (!frame.is_number_integer() || frame.get<int>() < 1 || frame.get<int>() > totalFrames)
+        // Read as 64 bits so that a frame past the range of int is refused rather than wrapped into it.
+        if (!frame.is_number_integer() || frame.get<std::int64_t>() < 1 || frame.get<std::int64_t>() > totalFrames)
             m_ctx.fail("label \"" + name + "\" must be on a frame from 1 to " + std::to_string(totalFrames));
-        out.push_back({name, frame.get<int>()});
+        out.push_back({name, static_cast<int>(frame.get<std::int64_t>())});
     }
     std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
     return out;
@@ -76,6 +83,7 @@ std::shared_ptr<const TimelineData> TimelineBuilder::buildClip(const nlohmann::j
     for (std::size_t i = 0; i < layers.size(); ++i) {
         if (!layers[i].is_object()) m_ctx.fail("a layer must be an object");
         double depth = readNumber(layers[i], "depth", static_cast<double>(i + 1), m_ctx);
+        if (!(std::abs(depth) <= kMaxDepth)) m_ctx.fail("\"depth\" must lie within " + std::to_string(kMaxDepth));
         if (!depths.insert(static_cast<int>(depth)).second)
             m_ctx.fail("two layers at depth " + std::to_string(static_cast<int>(depth)));
         addLayer(layers[i], static_cast<int>(depth), *timeline);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
@@ -21,6 +22,10 @@ const char* attribute(const GumboElement& element, const char* name) {
     const GumboAttribute* attr = gumbo_get_attribute(&element.attributes, name);
     return attr ? attr->value : nullptr;
 }
+
+// An attribute's value as text of the format. The parser writes a numeric reference past U+10FFFF in an attribute
+// as bytes that are not UTF-8, which would not read back as they are written.
+std::string attributeText(const char* value) { return utf8::sanitize(value); }
 
 // The element's tag name in lower case, also for tags the HTML parser does not know (textformat).
 std::string tagName(const GumboElement& element) {
@@ -83,7 +88,7 @@ void applyFontAttributes(const GumboElement& element, TextFormat& format) {
     if (const char* color = attribute(element, "color")) {
         if (auto parsed = parseColor(color)) format.color = parsed;
     }
-    if (const char* face = attribute(element, "face"); face && *face) format.font = face;
+    if (const char* face = attribute(element, "face"); face && *face) format.font = attributeText(face);
     if (auto spacing = parseNumber(attribute(element, "letterspacing"))) format.letterSpacing = spacing;
     const char* size = attribute(element, "size");
     if (auto value = parseNumber(size)) {
@@ -151,7 +156,7 @@ private:
             applyFontAttributes(element, format);
             break;
         case GUMBO_TAG_A:
-            if (const char* href = attribute(element, "href")) format.url = href;
+            if (const char* href = attribute(element, "href")) format.url = attributeText(href);
             break;
         case GUMBO_TAG_P:
             if (const char* align = attribute(element, "align")) {
@@ -226,9 +231,20 @@ private:
     bool m_endsWithBlockBreak = false;
 };
 
+// Characters that the HTML reader replaces with U+FFFD (or, a carriage return, with a line break) when they stand
+// in the markup as they are, but keeps when they come as a numeric reference: the C0 controls but tab and line
+// break, DEL, the five C1 controls that its reference table leaves alone, and the noncharacters. The other C1
+// controls no markup reads back as: a reference to one reads as a character of an old Windows code page (&#128;
+// as the euro sign), so they are written as they are and read as U+FFFD, as NUL does; no markup gives them either.
+bool keptOnlyAsReference(char32_t c) {
+    if (c < 0x20) return c != '\n' && c != '\t';
+    if (c >= 0x7F && c <= 0x9F) return c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+    return (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+}
+
 void escapeInto(std::ostringstream& out, std::string_view text) {
-    for (char c : text) {
-        switch (c) {
+    for (size_t i = 0; i < text.size();) {
+        switch (text[i]) {
         case '&':
             out << "&amp;";
             break;
@@ -242,13 +258,15 @@ void escapeInto(std::ostringstream& out, std::string_view text) {
             out << "&quot;";
             break;
         default:
-            // The HTML parser turns raw control characters into U+FFFD but keeps referenced ones, so a control
-            // character of the text is written as a reference to read back as itself.
-            if ((static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') || c == 0x7F)
-                out << "&#" << int(static_cast<unsigned char>(c)) << ';';
+            auto [c, length] = utf8::decodeAt(text, i);
+            if (keptOnlyAsReference(c))
+                out << "&#" << static_cast<uint32_t>(c) << ';';
             else
-                out << c;
+                out << text.substr(i, length);
+            i += length;
+            continue;
         }
+        ++i;
     }
 }
 

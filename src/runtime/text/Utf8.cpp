@@ -23,6 +23,14 @@ std::vector<int> codePointOffsets(std::string_view text) {
     return offsets;
 }
 
+std::pair<char32_t, size_t> decodeAt(std::string_view text, size_t offset) {
+    const gchar* start = text.data() + offset;
+    gunichar c = g_utf8_get_char_validated(start, static_cast<gssize>(text.size() - offset));
+    // Negative as a signed value: an invalid or cut sequence. NUL is a valid one-byte code point here.
+    if (static_cast<gint32>(c) < 0) return {0xFFFD, 1};
+    return {static_cast<char32_t>(c), static_cast<size_t>(g_utf8_next_char(start) - start)};
+}
+
 std::string encode(char32_t codePoint) {
     char buffer[6];
     int n = g_unichar_to_utf8(static_cast<gunichar>(codePoint), buffer);

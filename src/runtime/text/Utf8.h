@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rt::utf8 {
@@ -12,6 +13,9 @@ namespace rt::utf8 {
 std::string sanitize(std::string_view text);
 // Byte offset of every code point of valid UTF-8 text, followed by the text's byte length.
 std::vector<int> codePointOffsets(std::string_view text);
+// The code point that starts at byte `offset` of the text, and its length in bytes; a byte that starts no valid
+// sequence there gives U+FFFD and length 1.
+std::pair<char32_t, size_t> decodeAt(std::string_view text, size_t offset);
 // The UTF-8 encoding of one code point.
 std::string encode(char32_t codePoint);
 // The text with the ASCII letters lower-cased and every other byte kept, so that characters of more than one byte

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <string>
+#include <utility>
 
 using namespace rt;
 namespace fs = std::filesystem;
@@ -75,14 +77,23 @@ TEST(Files, TextReadsFailOnTruncatedOrInvalidBytes) {
     EXPECT_FALSE(Files::readText(tmp.path / "missing.bin"));
 }
 
-TEST(Files, TextOverTheLengthPrefixIsRefusedAndTheOldFileKept) {
-    iotest::TempFolder tmp;
-    fs::path file = tmp.path / "text.bin";
-    ASSERT_TRUE(Files::writeText(file, "old"));
-    auto refused = Files::writeText(file, std::string(Files::kMaxTextBytes + 1, 'z'));
-    EXPECT_FALSE(refused);
-    EXPECT_NE(refused.error().find("65535"), std::string::npos) << refused.error();
-    EXPECT_EQ(Files::readText(file).value(), "old");
+// A text that could not be read back is not written: longer than the prefix counts, or not UTF-8 (which the
+// read refuses, so writing it would report success for a file that reads as missing).
+TEST(Files, TextThatWouldNotReadBackIsRefusedAndTheOldFileKept) {
+    const std::pair<std::string, const char*> cases[] = {
+        {std::string(Files::kMaxTextBytes + 1, 'z'), "65535"},
+        {std::string("ok\xC3\x28", 4), "not UTF-8"},
+        {std::string("\xFF"), "not UTF-8"},
+    };
+    for (const auto& [text, reason] : cases) {
+        iotest::TempFolder tmp;
+        fs::path file = tmp.path / "text.bin";
+        ASSERT_TRUE(Files::writeText(file, "old"));
+        auto refused = Files::writeText(file, text);
+        EXPECT_FALSE(refused) << reason;
+        EXPECT_NE(refused.error().find(reason), std::string::npos) << refused.error();
+        EXPECT_EQ(Files::readText(file).value(), "old");
+    }
 }
 
 TEST(Files, WritesReplaceTheFileWholeAndLeaveNoTemporaries) {

@@ -30,6 +30,9 @@ TEST(LibraryLoad, MalformedArtFailsWithAMessageNamingFileAndSymbol) {
     const std::string shape = R"({"name": "Dot", "kind": "shape", "draw": [{"fill": "#FF0000", "circle": [0, 0, 5]}]})";
     const std::vector<BadLibrary> cases = {
         {"malformed JSON", R"({"name": "A", "kind": "shape",)", {"symbols/main.json", "malformed JSON"}},
+        {"a number too large for a double", R"({"name": "Big", "kind": "shape", "draw": [{"fill": "#FF0000",
+             "circle": [0, 0, 3e33334]}]})",
+         {"symbols/main.json", "malformed JSON", "3e33334"}},
         {"unknown symbol in a clip", R"({"name": "Scene", "kind": "clip", "layers": [{"keys": [
              {"frame": 1, "symbol": "Missing", "name": "m"}]}]})",
          {"symbols/main.json", "Scene", "unknown symbol \"Missing\""}},
@@ -65,6 +68,16 @@ TEST(LibraryLoad, MalformedArtFailsWithAMessageNamingFileAndSymbol) {
         {"unknown ease", R"({"name": "E", "kind": "clip", "layers": [{"keys": [
              {"frame": 1, "symbol": "Dot", "tween": {"ease": "wobbly"}}, {"frame": 4}]}]},)" + shape,
          {"E", "unknown ease \"wobbly\""}},
+        // Numbers that a cast to int would overflow (undefined, which the sanitized run reports) or wrap.
+        {"a layer depth past int", R"({"name": "Deep", "kind": "clip", "layers": [{"depth": 1e300, "keys": [
+             {"frame": 1, "symbol": "Dot"}]}]},)" + shape,
+         {"Deep", "\"depth\" must lie within"}},
+        {"a label frame past int", R"({"name": "Far", "kind": "clip", "frames": 2, "labels": {"end": 4294967297},
+             "layers": []})",
+         {"Far", "label \"end\" must be on a frame from 1 to 2"}},
+        {"a label at 1e300 of a clip without a frame count", R"({"name": "Huge", "kind": "clip",
+             "labels": {"end": 1e300}, "layers": []})",
+         {"Huge", "label \"end\" must be on a frame from 1 to"}},
         {"JSON nested far too deep", std::string(5000, '[') + std::string(5000, ']'), {"nested deeper"}},
     };
     for (const auto& c : cases) {

@@ -164,7 +164,18 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"OtherScripts", "日本語 <b>عربى</b>"},
         // Control characters reach the text only through references, and must be written as such.
         RoundTripCase{"ControlCharacters", "a&#2;b <b>&#x1F;</b>c&#127;d\t"},
-        RoundTripCase{"ControlCharacterInAnAttribute", "<font face=\"x&#1;y\">f</font>"}),
+        RoundTripCase{"ControlCharacterInAnAttribute", "<font face=\"x&#1;y\">f</font>"},
+        RoundTripCase{"CarriageReturns", "a&#13;b&#xD;\n"},
+        // The C1 controls that references keep (the others read as other characters), and the noncharacters;
+        // written as they are, each would read back as U+FFFD.
+        RoundTripCase{"C1Controls", "&#141;&#x81;<b>&#143;&#144;</b>&#157;"},
+        RoundTripCase{"C1ControlInALink", "<a href=\"event:&#x8D;\">l</a>"},
+        RoundTripCase{"Noncharacters", "&#xFDD0;&#xFDEF;&#xFFFE;&#xFFFF;&#x1FFFE;&#x10FFFF;"},
+        // The other C1 controls read as characters of the old Windows code page ("€", "Ÿ").
+        RoundTripCase{"MappedC1References", "&#128;&#159;"},
+        // The parser writes a reference past U+10FFFF in an attribute as bytes that are not UTF-8.
+        RoundTripCase{"ReferencesPastTheLastCodePointInAttributes",
+                      "<font face=\"&#xFD99999E;\">f</font><a href=\"event:&#x110000;\">l</a>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
