@@ -48,17 +48,20 @@ public:
     // Prints the frames given (those that ran) against the floors and the 33 ms frame.
     void printRatios(const std::vector<std::string>& frames) const {
         std::vector<double> floors;
-        for (const auto& [name, title] : m_floors) floors.push_back(micros(name));
+        for (const auto& [name, title] : m_floors)
+            floors.push_back(micros(name));
         for (double floor : floors)
             if (floor <= 0) return;
         std::printf("\n%-40s %12s", "frame (median)", "us");
-        for (const auto& floor : m_floors) std::printf(" %12s", floor.second.c_str());
+        for (const auto& floor : m_floors)
+            std::printf(" %12s", floor.second.c_str());
         std::printf(" %12s\n", "of 33 ms");
         for (const std::string& name : frames) {
             const double t = micros(name);
             if (t <= 0) continue;
             std::printf("%-40s %12.1f", name.c_str(), t);
-            for (double floor : floors) std::printf(" %12.2f", t / floor);
+            for (double floor : floors)
+                std::printf(" %12.2f", t / floor);
             std::printf(" %11.2f%%\n", 100 * t / kFrameMicros);
         }
     }

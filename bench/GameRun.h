@@ -81,7 +81,8 @@ struct ArtRun {
         const bool drawn = renderer.render(runtime.stage());
         tickSeconds += std::chrono::duration<double>(ticked - begin).count();
         renderSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - ticked).count();
-        for (const rt::Rectangle& r : renderer.lastDirtyRects()) dirtyPixels += r.width * r.height;
+        for (const rt::Rectangle& r : renderer.lastDirtyRects())
+            dirtyPixels += r.width * r.height;
         return drawn;
     }
     double tickSeconds = 0, renderSeconds = 0;

@@ -21,7 +21,8 @@ void BM_ConsentDescriptionSaves(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / ("pizza-consent-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::string description = "onStart:' int_iba=0;";
-    for (int64_t i = 0; i < state.range(0); ++i) description += " save=;";
+    for (int64_t i = 0; i < state.range(0); ++i)
+        description += " save=;";
     description += "'";
     rt::HeadlessRuntime runtime;
     runtime.singleton<rt::Directories>().setRoot(folder);

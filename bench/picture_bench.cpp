@@ -11,10 +11,10 @@
 #include "publisher/construct/Frame1.h"
 #include "publisher/construct/PromotionBanner.h"
 
+#include "ServiceEndpoints.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/io/HttpClient.h"
 #include "runtime/io/ImageDecoder.h"
-#include "ServiceEndpoints.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>

@@ -33,8 +33,10 @@ void playThrough(benchmark::State& state, double renderScale) {
         if (render) run.renderer.setScale(renderScale);
         bool ended = false;
         for (long i = 0; i < 40000 && !(ended && run.mainFrame() == TITLE_FRAME); ++i) {
-            if (render) run.frame();
-            else run.runtime.advanceFrames(1);
+            if (render)
+                run.frame();
+            else
+                run.runtime.advanceFrames(1);
             ++frames;
             ended = ended || run.mainFrame() == END_FRAME;
         }

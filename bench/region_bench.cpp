@@ -14,9 +14,11 @@ std::vector<rt::Rectangle> rectangles(bool clustered) {
     std::vector<rt::Rectangle> rects;
     for (size_t i = 0; i < rt::DirtyRegion::kMaxGathered; ++i) {
         if (clustered)
-            rects.push_back({double(rng() % 6) * 60, double(rng() % 6) * 50, 40 + double(rng() % 40), 30 + double(rng() % 30)});
+            rects.push_back(
+                {double(rng() % 6) * 60, double(rng() % 6) * 50, 40 + double(rng() % 40), 30 + double(rng() % 30)});
         else
-            rects.push_back({double(rng() % 1000), double(rng() % 660), 8 + double(rng() % 16), 8 + double(rng() % 16)});
+            rects.push_back(
+                {double(rng() % 1000), double(rng() % 660), 8 + double(rng() % 16), 8 + double(rng() % 16)});
     }
     return rects;
 }
@@ -25,7 +27,8 @@ void merge(benchmark::State& state, bool clustered) {
     const auto rects = rectangles(clustered);
     for (auto _ : state) {
         rt::DirtyRegion region({0, 0, 1024, 680});
-        for (const auto& r : rects) region.add(r);
+        for (const auto& r : rects)
+            region.add(r);
         region.merge();
         benchmark::DoNotOptimize(region.rects().data());
     }

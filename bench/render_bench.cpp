@@ -41,8 +41,10 @@ struct Scene {
             g.lineStyle(3, kOutline);
             g.beginFill(kPalette[i % 8]);
             double w = size(random), h = size(random);
-            if (i % 3 == 0) g.drawCircle(w / 2, w / 2, w / 2);
-            else g.drawRoundRect(0, 0, w, h, 16, 16);
+            if (i % 3 == 0)
+                g.drawCircle(w / 2, w / 2, w / 2);
+            else
+                g.drawRoundRect(0, 0, w, h, 16, 16);
             g.endFill();
             shape->setX(std::round(x(random)));
             shape->setY(std::round(y(random)));
@@ -76,7 +78,8 @@ void BM_FullRedraw(benchmark::State& state) {
         scene.renderer.invalidateAll();
         scene.renderer.render(scene.runtime.stage());
     }
-    state.counters["rasterized"] = double(scene.renderer.cache().rasterizations() - before) / double(state.iterations());
+    state.counters["rasterized"] =
+        double(scene.renderer.cache().rasterizations() - before) / double(state.iterations());
 }
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMicrosecond);
 
@@ -95,10 +98,12 @@ void BM_TenShapesMoved(benchmark::State& state) {
     double step = 3;
     double area = 0;
     for (auto _ : state) {
-        for (int i = 0; i < 200; i += 20) scene.shapes[size_t(i)]->setX(scene.shapes[size_t(i)]->x() + step);
+        for (int i = 0; i < 200; i += 20)
+            scene.shapes[size_t(i)]->setX(scene.shapes[size_t(i)]->x() + step);
         step = -step;
         scene.renderer.render(scene.runtime.stage());
-        for (const Rectangle& r : scene.renderer.lastDirtyRects()) area += r.width * r.height;
+        for (const Rectangle& r : scene.renderer.lastDirtyRects())
+            area += r.width * r.height;
     }
     state.counters["dirtyShare"] = area / double(state.iterations()) / (kWidth * kHeight);
 }
@@ -108,7 +113,8 @@ void BM_TenShapesMovedFractionally(benchmark::State& state) {
     Scene scene;
     double step = 2.5;
     for (auto _ : state) {
-        for (int i = 0; i < 200; i += 20) scene.shapes[size_t(i)]->setX(scene.shapes[size_t(i)]->x() + step);
+        for (int i = 0; i < 200; i += 20)
+            scene.shapes[size_t(i)]->setX(scene.shapes[size_t(i)]->x() + step);
         step = -step;
         scene.renderer.render(scene.runtime.stage());
     }
@@ -117,7 +123,8 @@ BENCHMARK(BM_TenShapesMovedFractionally)->Unit(benchmark::kMicrosecond);
 
 void BM_Unchanged(benchmark::State& state) {
     Scene scene;
-    for (auto _ : state) benchmark::DoNotOptimize(scene.renderer.render(scene.runtime.stage()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scene.renderer.render(scene.runtime.stage()));
 }
 BENCHMARK(BM_Unchanged)->Unit(benchmark::kMicrosecond);
 
@@ -168,6 +175,6 @@ BENCHMARK(BM_FloorCairoPaint)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     return benchfloor::runWithFloors(argc, argv, {{"BM_FloorMemcpy", "x memcpy"}, {"BM_FloorCairoPaint", "x paint"}},
-                                     {"BM_FullRedraw", "BM_FirstFrame", "BM_TenShapesMoved", "BM_TenShapesMovedFractionally",
-                                      "BM_Unchanged", "BM_DirectDrawAll"});
+                                     {"BM_FullRedraw", "BM_FirstFrame", "BM_TenShapesMoved",
+                                      "BM_TenShapesMovedFractionally", "BM_Unchanged", "BM_DirectDrawAll"});
 }

@@ -62,8 +62,7 @@ void scaleTo(benchmark::State& state, ArtRun& run) {
 }
 
 // Times frames of a screen: before each, the screen's input for it (a drag, a tap), then the tick and the render.
-template <class Screen, class Input>
-void timeFrames(benchmark::State& state, Screen& screen, Input input) {
+template <class Screen, class Input> void timeFrames(benchmark::State& state, Screen& screen, Input input) {
     long drawn = 0;
     for (auto _ : state) {
         input();
@@ -129,7 +128,8 @@ struct CupboardScreen : GameRun {
 
     void keepBusy() {
         bool doorMoving = false;
-        for (auto* door : doors) doorMoving = doorMoving || door->isPlaying();
+        for (auto* door : doors)
+            doorMoving = doorMoving || door->isPlaying();
         rt::Sprite* blocker = game::EffectManager::blocker();
         const bool effectPlaying = blocker && blocker->parent();
         if (doorMoving && effectPlaying) return;
@@ -182,7 +182,8 @@ struct MoreGamesScreen : ArtRun {
     long tick = 0;
 
     MoreGamesScreen() {
-        runtime.update([&] { app = std::make_shared<game::MoreGamesApp>(kGameKey, [](int, int, const std::string&) {}); });
+        runtime.update(
+            [&] { app = std::make_shared<game::MoreGamesApp>(kGameKey, [](int, int, const std::string&) {}); });
         runtime.update([&] { app->newGamesListFromServer(rt::ValueJson::fromJson(moreGamesList()).value()); });
         runtime.update([&] { app->show(runtime.stage()); });
         runtime.advanceFrames(10);
@@ -192,9 +193,12 @@ struct MoreGamesScreen : ArtRun {
         const long phase = tick % 40;
         const bool up = (tick / 40) % 2 == 0;
         const double y = up ? 600 - 40.0 * phase : 120 + 40.0 * phase;
-        if (phase == 0) runtime.press(500, y);
-        else if (phase < 12) runtime.move(500, y);
-        else if (phase == 12) runtime.release(500, y);
+        if (phase == 0)
+            runtime.press(500, y);
+        else if (phase < 12)
+            runtime.move(500, y);
+        else if (phase == 12)
+            runtime.release(500, y);
         ++tick;
     }
 };
@@ -246,9 +250,12 @@ struct ConsentScreen : ArtRun {
         const bool up = (tick / 21) % 2 == 0;
         const double x = wheel.x + wheel.width / 2, middle = wheel.y + wheel.height / 2;
         const double y = up ? middle + 80 - 8.0 * phase : middle - 80 + 8.0 * phase;
-        if (phase == 0) runtime.press(x, y);
-        else if (phase < 20) runtime.move(x, y);
-        else runtime.release(x, y);
+        if (phase == 0)
+            runtime.press(x, y);
+        else if (phase < 20)
+            runtime.move(x, y);
+        else
+            runtime.release(x, y);
         ++tick;
     }
 };
@@ -283,7 +290,8 @@ BENCHMARK(BM_ConsentWheelFrame)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark
 void BM_UnchangedFrame(benchmark::State& state) {
     BakingScreen screen;
     long drawn = 0;
-    for (auto _ : state) drawn += screen.renderer.render(screen.runtime.stage());
+    for (auto _ : state)
+        drawn += screen.renderer.render(screen.runtime.stage());
     reportDrawn(state, drawn);
 }
 BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMicrosecond);

@@ -49,7 +49,8 @@ Usage runRunner(std::vector<std::string> args, const std::filesystem::path& scra
     args.push_back("--storage");
     args.push_back(scratch.string());
     std::vector<char*> argv;
-    for (auto& arg : args) argv.push_back(arg.data());
+    for (auto& arg : args)
+        argv.push_back(arg.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
     if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
@@ -124,7 +125,8 @@ BENCHMARK(BM_PlayThroughPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 void BM_LoadArt(benchmark::State& state) {
     const auto assets = std::filesystem::path(PIZZA_SOURCE_DIR) / "assets";
-    for (auto _ : state) benchmark::DoNotOptimize(rt::Library::load(assets));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rt::Library::load(assets));
 }
 BENCHMARK(BM_LoadArt)->Unit(benchmark::kMillisecond);
 
@@ -142,7 +144,8 @@ void BM_WriteFirstFrame(benchmark::State& state) {
     run.frame();
     Scratch scratch;
     const std::string shot = (scratch.path / "first.png").string();
-    for (auto _ : state) run.renderer.writePNG(shot);
+    for (auto _ : state)
+        run.renderer.writePNG(shot);
 }
 BENCHMARK(BM_WriteFirstFrame)->Unit(benchmark::kMillisecond);
 
@@ -152,6 +155,6 @@ BENCHMARK(benchfloor::BM_FloorMemcpy)->Name("BM_FloorMemcpy")->Unit(benchmark::k
 
 int main(int argc, char** argv) {
     return benchfloor::runWithFloors(argc, argv, {{"BM_FloorMemcpy", "x memcpy"}},
-                                     {"BM_StartupToFirstFrame/real_time", "BM_StartupFirstTick/real_time",
-                                      "BM_LoadArt", "BM_FirstFrame", "BM_WriteFirstFrame"});
+                                     {"BM_StartupToFirstFrame/real_time", "BM_StartupFirstTick/real_time", "BM_LoadArt",
+                                      "BM_FirstFrame", "BM_WriteFirstFrame"});
 }

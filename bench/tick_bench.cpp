@@ -4,8 +4,8 @@
 // made, sent one frame and dropped; a tick of that many listeners; a tick of that many playing clips (each queues
 // its frame's script). The "per" counters are the time per object: flat when the cost is linear.
 #include "runtime/display/MovieClip.h"
-#include "runtime/display/Sprite.h"
 #include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/headless/HeadlessRuntime.h"
 
@@ -52,7 +52,8 @@ void BM_BareLoop(benchmark::State& state) {
     Scene scene;
     for (auto _ : state) {
         double sum = 0;
-        for (auto* object : scene.all) sum += object->x();
+        for (auto* object : scene.all)
+            sum += object->x();
         benchmark::DoNotOptimize(sum);
     }
     state.counters["objects"] = double(scene.all.size());
@@ -61,7 +62,8 @@ BENCHMARK(BM_BareLoop);
 
 void BM_HeadlessTick(benchmark::State& state) {
     Scene scene;
-    for (auto _ : state) scene.runtime.advanceFrames(1);
+    for (auto _ : state)
+        scene.runtime.advanceFrames(1);
     state.counters["objects"] = double(scene.all.size());
 }
 BENCHMARK(BM_HeadlessTick);
@@ -95,7 +97,8 @@ void BM_BroadcastTick(benchmark::State& state) {
         sprite->addEventListener(Event::ENTER_FRAME, [&heard](Event&) { ++heard; });
         listeners.push_back(std::move(sprite));
     }
-    for (auto _ : state) runtime.advanceFrames(1);
+    for (auto _ : state)
+        runtime.advanceFrames(1);
     benchmark::DoNotOptimize(heard);
     perObject(state);
 }
@@ -111,7 +114,8 @@ void BM_PlayingClipsTick(benchmark::State& state) {
         clip->initTimeline(timeline);
         runtime.stage().addChild(clip);
     }
-    for (auto _ : state) runtime.advanceFrames(1);
+    for (auto _ : state)
+        runtime.advanceFrames(1);
     perObject(state);
 }
 BENCHMARK(BM_PlayingClipsTick)->RangeMultiplier(2)->Range(100, 12800);

@@ -17,8 +17,7 @@ namespace fuzz {
 class Folder {
 public:
     explicit Folder(const std::string& name)
-        : m_path(std::filesystem::temp_directory_path() /
-                 ("pizza-fuzz-" + name + "-" + std::to_string(::getpid()))) {
+        : m_path(std::filesystem::temp_directory_path() / ("pizza-fuzz-" + name + "-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(m_path);
     }
     ~Folder() {

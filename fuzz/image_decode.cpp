@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   "a decoded picture is within the size bound");
     uint32_t sum = 0;
     for (int y = 0; y < bitmap->height(); y += 7)
-        for (int x = 0; x < bitmap->width(); x += 7) sum += bitmap->getPixel32(x, y);
+        for (int x = 0; x < bitmap->width(); x += 7)
+            sum += bitmap->getPixel32(x, y);
     (void)sum;
     return 0;
 }

@@ -32,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     runtime.singleton<rt::Directories>().setRoot(folder().path());
     const bool list = data[0] % 2 == 0;
     const std::string cacheDir = std::string("documents/") + game::MoreGamesCache::DIRECTORY + "/";
-    const std::string file = list ? std::string(game::MoreGamesCache::LIST_PREFIX) + kGameKey +
-                                        game::MoreGamesCache::LIST_SUFFIX
-                                  : std::string("12/345/") + game::MoreGamesCache::INFO_FILE;
+    const std::string file =
+        list ? std::string(game::MoreGamesCache::LIST_PREFIX) + kGameKey + game::MoreGamesCache::LIST_SUFFIX
+             : std::string("12/345/") + game::MoreGamesCache::INFO_FILE;
     folder().write(cacheDir + file, data + 1, size - 1);
 
     game::MoreGamesCache cache(kGameKey);

@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rt::SymbolParser parser(assetsFolder());
     try {
         auto symbols = parser.parseFile("symbols.json");
-        for (const auto& symbol : symbols) fuzz::require(symbol != nullptr, "every parsed symbol exists");
+        for (const auto& symbol : symbols)
+            fuzz::require(symbol != nullptr, "every parsed symbol exists");
     } catch (const std::runtime_error&) {
         // A refused file: the expected outcome for most inputs.
     }

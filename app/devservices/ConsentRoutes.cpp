@@ -24,7 +24,8 @@ nlohmann::json orderedQuery(const std::string& target) {
         std::string field = query.substr(start, end - start);
         size_t equals = field.find('=');
         std::string key = httplib::detail::decode_url(field.substr(0, equals), true);
-        std::string value = equals == std::string::npos ? "" : httplib::detail::decode_url(field.substr(equals + 1), true);
+        std::string value =
+            equals == std::string::npos ? "" : httplib::detail::decode_url(field.substr(equals + 1), true);
         if (!key.empty()) pairs.push_back({key, value});
         start = end + 1;
     }
@@ -69,7 +70,8 @@ void ConsentRoutes::answerConsent(const httplib::Request& request, httplib::Resp
 
 nlohmann::json ConsentRoutes::euAnswer() const {
     return {{"ans", m_euZone},
-            {"text_msg", "We use cookies and similar tools to run Pizza Chef and to show ads. Learn More to know your options."},
+            {"text_msg",
+             "We use cookies and similar tools to run Pizza Chef and to show ads. Learn More to know your options."},
             {"learn_more_msg", "Learn More"},
             {"learn_more_link", m_base + "privacy.mobile.html"},
             {"okay_button_msg", "Okay"}};

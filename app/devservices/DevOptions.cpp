@@ -48,9 +48,12 @@ std::variant<DevOptions, std::string> DevOptions::parse(const std::vector<std::s
     DevOptions o;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
-        if (flag == "--help" || flag == "-h") o.help = true;
-        else if (flag == "--empty-list") o.emptyList = true;
-        else if (flag == "--verbose") o.verbose = true;
+        if (flag == "--help" || flag == "-h")
+            o.help = true;
+        else if (flag == "--empty-list")
+            o.emptyList = true;
+        else if (flag == "--verbose")
+            o.verbose = true;
         else if (valued.count(flag)) {
             if (i + 1 >= args.size()) return flag + " needs a value";
             if (auto error = apply(o, flag, args[++i])) return *error;
@@ -63,7 +66,8 @@ std::variant<DevOptions, std::string> DevOptions::parse(const std::vector<std::s
 
 std::string DevOptions::usage() {
     std::string routes;
-    for (const auto& name : RouteName::known()) routes += "                      " + name + "\n";
+    for (const auto& name : RouteName::known())
+        routes += "                      " + name + "\n";
     return "usage: devservices [options]\n"
            "Serves the game's consent and publisher services on 127.0.0.1 with sample data.\n"
            "  --port N            port to listen on (default 8765; 0 picks a free one)\n"

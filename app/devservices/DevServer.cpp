@@ -13,8 +13,10 @@ DevServer::DevServer(DevOptions options) : m_options(std::move(options)) {
 int DevServer::bind() {
     const char* host = "127.0.0.1";
     int port = m_options.port;
-    if (port == 0) port = m_server.bind_to_any_port(host);
-    else if (!m_server.bind_to_port(host, port)) port = -1;
+    if (port == 0)
+        port = m_server.bind_to_any_port(host);
+    else if (!m_server.bind_to_port(host, port))
+        port = -1;
     if (port < 0) return -1;
     m_base = "http://127.0.0.1:" + std::to_string(port) + "/";
     m_consent = std::make_unique<ConsentRoutes>(m_base, m_options.euZone);

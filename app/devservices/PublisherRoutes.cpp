@@ -13,19 +13,26 @@ PublisherRoutes::PublisherRoutes(std::string base, bool emptyList, int iconPixel
     : m_base(std::move(base)), m_emptyList(emptyList), m_images(m_data, iconPixels) {}
 
 bool PublisherRoutes::answer(const httplib::Request& request, httplib::Response& response) {
-    if (request.path == "/index.php") answerScript(RouteName::of(request), response);
-    else if (request.path.starts_with(kUploads)) answerPicture(request.path.substr(std::string(kUploads).size()), response);
-    else return false;
+    if (request.path == "/index.php")
+        answerScript(RouteName::of(request), response);
+    else if (request.path.starts_with(kUploads))
+        answerPicture(request.path.substr(std::string(kUploads).size()), response);
+    else
+        return false;
     return true;
 }
 
 void PublisherRoutes::answerScript(const std::string& route, httplib::Response& response) {
     nlohmann::json answer;
-    if (route == "getAuth") answer = m_data.authAnswer(m_base, m_emptyList);
-    else if (route == "campaign/viewMoreapps") answer = m_data.moreApps(m_base, m_emptyList);
-    else if (route == "campaign/view") answer = m_data.campaign(m_campaigns++);
+    if (route == "getAuth")
+        answer = m_data.authAnswer(m_base, m_emptyList);
+    else if (route == "campaign/viewMoreapps")
+        answer = m_data.moreApps(m_base, m_emptyList);
+    else if (route == "campaign/view")
+        answer = m_data.campaign(m_campaigns++);
     // The game ignores the reports' answers; they say what a real service would.
-    else if (route.starts_with("sendData/") && RouteName::isKnown(route)) answer = {{"success", true}};
+    else if (route.starts_with("sendData/") && RouteName::isKnown(route))
+        answer = {{"success", true}};
     else {
         response.status = 404;
         answer = {{"success", false}, {"error", "no route '" + route + "'"}};

@@ -14,7 +14,8 @@ void RequestRecorder::record(const httplib::Request& request) {
     if (request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
         httplib::Params fields;
         httplib::detail::parse_query_text(request.body, fields);
-        for (const auto& [name, value] : fields) form[name] = value;
+        for (const auto& [name, value] : fields)
+            form[name] = value;
     }
     nlohmann::ordered_json line = {{"method", request.method}, {"path", request.target}, {"form", form}};
     // Replacement of bad UTF-8 keeps one odd request from stopping the record.

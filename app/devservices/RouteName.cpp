@@ -18,9 +18,9 @@ std::string RouteName::of(const httplib::Request& request) {
 
 const std::vector<std::string>& RouteName::known() {
     static const std::vector<std::string> names = {
-        "consent.php",           "cookie.privacy.php",   "privacy.mobile.html",        "getAuth",
-        "campaign/viewMoreapps", "campaign/view",        "sendData/moreappsClick",     "sendData/moreappsImpression",
-        "sendData/impression",   "sendData/click",       "images/uploads"};
+        "consent.php",           "cookie.privacy.php", "privacy.mobile.html",    "getAuth",
+        "campaign/viewMoreapps", "campaign/view",      "sendData/moreappsClick", "sendData/moreappsImpression",
+        "sendData/impression",   "sendData/click",     "images/uploads"};
     return names;
 }
 

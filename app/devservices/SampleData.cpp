@@ -7,29 +7,27 @@ namespace {
 
 // Invented titles; none names a real product.
 constexpr std::array<const char*, 30> kTitles = {
-    "Bubble Bakery",        "Sunny Farm Friends",  "Dino Dig Adventure",   "Rainbow Pony Stables",
-    "Ocean Explorers",      "Little Firefighters", "Cupcake Castle",       "Space Puppies",
-    "Jungle Jamboree",      "Tiny Train Town",     "Garden Helpers",       "Panda Picnic",
-    "Snowman Builder",      "Robot Repair Shop",   "Fairy Tea Party",      "Mud Truck Rally",
-    "Penguin Parade",       "Ice Cream Island",    "Busy Bee Meadow",      "Pirate Treasure Hunt",
-    "Kitten Cafe",          "Dragon Doodle Pad",   "Music Mice Band",      "Rocket to the Moon",
-    "Magic Paint Studio",   "Puppy Bath Time",     "Carrot Patch Bunnies", "Lighthouse Keeper",
-    "Balloon Pop Festival", "Teddy Bear Doctor"};
+    "Bubble Bakery",       "Sunny Farm Friends",   "Dino Dig Adventure", "Rainbow Pony Stables", "Ocean Explorers",
+    "Little Firefighters", "Cupcake Castle",       "Space Puppies",      "Jungle Jamboree",      "Tiny Train Town",
+    "Garden Helpers",      "Panda Picnic",         "Snowman Builder",    "Robot Repair Shop",    "Fairy Tea Party",
+    "Mud Truck Rally",     "Penguin Parade",       "Ice Cream Island",   "Busy Bee Meadow",      "Pirate Treasure Hunt",
+    "Kitten Cafe",         "Dragon Doodle Pad",    "Music Mice Band",    "Rocket to the Moon",   "Magic Paint Studio",
+    "Puppy Bath Time",     "Carrot Patch Bunnies", "Lighthouse Keeper",  "Balloon Pop Festival", "Teddy Bear Doctor"};
 
 constexpr const char* kStore = "https://store.example.com/games/";
 
 std::string slugOf(const std::string& title) {
     std::string slug;
     for (char c : title) {
-        if (c == ' ') slug += '-';
-        else slug += char(std::tolower(static_cast<unsigned char>(c)));
+        if (c == ' ')
+            slug += '-';
+        else
+            slug += char(std::tolower(static_cast<unsigned char>(c)));
     }
     return slug;
 }
 
-std::string marketUrl(const SampleData::Game& game) {
-    return kStore + game.slug + "?id=" + std::to_string(game.id);
-}
+std::string marketUrl(const SampleData::Game& game) { return kStore + game.slug + "?id=" + std::to_string(game.id); }
 
 } // namespace
 
@@ -44,12 +42,8 @@ SampleData::SampleData() {
 std::string SampleData::iconFile(const Game& game) { return "icon_" + std::to_string(game.id) + ".png"; }
 
 nlohmann::json SampleData::authAnswer(const std::string& base, bool emptyList) const {
-    return {{"success", true},
-            {"master_id", kMasterId},
-            {"image_h", kBackgroundH},
-            {"image_v", kBackgroundV},
-            {"banners", campaign(0)},
-            {"moreapps", moreApps(base, emptyList)}};
+    return {{"success", true},         {"master_id", kMasterId}, {"image_h", kBackgroundH},
+            {"image_v", kBackgroundV}, {"banners", campaign(0)}, {"moreapps", moreApps(base, emptyList)}};
 }
 
 nlohmann::json SampleData::moreApps(const std::string& base, bool emptyList) const {

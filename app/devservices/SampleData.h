@@ -10,11 +10,11 @@
 class SampleData {
 public:
     struct Game {
-        int id;              // id_game / game_id
-        int campaignId;      // the campaign that promotes it
+        int id;         // id_game / game_id
+        int campaignId; // the campaign that promotes it
         std::string title;
-        std::string slug;    // its store page's name
-        bool featured;       // shows the "new" badge
+        std::string slug; // its store page's name
+        bool featured;    // shows the "new" badge
     };
 
     // Games on a banner campaign.

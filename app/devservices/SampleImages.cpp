@@ -72,7 +72,8 @@ std::string drawIcon(const SampleData::Game& game, int pixels) {
     const std::string letter = game.title.substr(0, 1);
     cairo_text_extents_t extents;
     cairo_text_extents(cr.get(), letter.c_str(), &extents);
-    cairo_move_to(cr.get(), (size - extents.width) / 2 - extents.x_bearing, (size - extents.height) / 2 - extents.y_bearing);
+    cairo_move_to(cr.get(), (size - extents.width) / 2 - extents.x_bearing,
+                  (size - extents.height) / 2 - extents.y_bearing);
     cairo_set_source_rgb(cr.get(), 1, 1, 1);
     cairo_show_text(cr.get(), letter.c_str());
     cairo_surface_flush(surface.get());

@@ -181,10 +181,10 @@ void showTestBanner(GalleryRun& run) {
 
 const std::vector<Gallery::Screen>& Gallery::screens() {
     static const std::vector<Screen> list = {
-        {"leave", showLeave},         {"paused", showPaused},       {"rating", showRating},
-        {"loading", showLoading},     {"more-games", showMoreGames}, {"banner", showBanner},
-        {"test-ad", showTestAd},      {"prize", showPrize},         {"test-banner", showTestBanner},
-        {"good-job", showGoodJob},    {"pause", showPause},
+        {"leave", showLeave},      {"paused", showPaused},        {"rating", showRating},
+        {"loading", showLoading},  {"more-games", showMoreGames}, {"banner", showBanner},
+        {"test-ad", showTestAd},   {"prize", showPrize},          {"test-banner", showTestBanner},
+        {"good-job", showGoodJob}, {"pause", showPause},
     };
     return list;
 }

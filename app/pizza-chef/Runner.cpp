@@ -17,6 +17,7 @@
 
 #include "runtime/core/Runtime.h"
 #include "runtime/display/Stage.h"
+#include "runtime/events/TimerEvent.h"
 #include "runtime/headless/HeadlessRuntime.h"
 #include "runtime/input/NativeApplication.h"
 #include "runtime/io/Directories.h"
@@ -25,13 +26,12 @@
 #include "runtime/library/Library.h"
 #include "runtime/native/DeviceInfo.h"
 #include "runtime/render/CairoRenderer.h"
+#include "runtime/sdl/NetworkWatch.h"
 #include "runtime/sdl/SdlAudio.h"
 #include "runtime/sdl/SdlInput.h"
-#include "runtime/sdl/NetworkWatch.h"
 #include "runtime/sdl/SdlLoop.h"
 #include "runtime/sdl/SdlWindow.h"
 #include "runtime/sound/SoundMixer.h"
-#include "runtime/events/TimerEvent.h"
 #include "runtime/time/Timer.h"
 
 #include <chrono>
@@ -271,8 +271,8 @@ int Runner::runWindow() {
     // Looks for later starts a few times a second; the loop wakes at the stage's frame rate anyway.
     auto lookForLaterStarts = rt::make<rt::Timer>(250);
     lookForLaterStarts->addEventListener(rt::TimerEvent::TIMER, rt::Listener([&](rt::Event&) {
-        if (instance.takeRequest()) window->raise();
-    }));
+                                             if (instance.takeRequest()) window->raise();
+                                         }));
     lookForLaterStarts->start();
     rt::SdlLoop(runtime, window.get(), &input).run(m_options.frames.value_or(0));
     lookForLaterStarts->stop();

@@ -28,9 +28,8 @@ std::optional<uint64_t> positiveCount(const std::string& text) {
 
 const std::set<std::string> kSwitches = {"--headless", "--realtime",          "--trace",    "--mute",
                                          "--autoplay", "--limit-ad-tracking", "--no-ad-id", "--fullscreen"};
-const std::set<std::string> kValued = {"--frames", "--screenshot", "--storage",     "--services", "--assets",
-                                       "--shots",  "--ads",        "--ad-delay-ms", "--scale",    "--lang",
-                                       "--gallery"};
+const std::set<std::string> kValued = {"--frames", "--screenshot",  "--storage", "--services", "--assets", "--shots",
+                                       "--ads",    "--ad-delay-ms", "--scale",   "--lang",     "--gallery"};
 
 bool isLetters(std::string_view text) {
     for (char c : text)
@@ -40,8 +39,8 @@ bool isLetters(std::string_view text) {
 
 // A language code of two letters, optionally with a region of two letters after "-" or "_" ("de", "pt-BR").
 std::string applyLanguage(RunnerOptions& o, const std::string& value) {
-    const std::string why = "--lang needs a two-letter language code, optionally with a region (de, pt-BR), not '" +
-                            value + "'";
+    const std::string why =
+        "--lang needs a two-letter language code, optionally with a region (de, pt-BR), not '" + value + "'";
     std::string_view code(value);
     if (code.size() != 2 && !(code.size() == 5 && (code[2] == '-' || code[2] == '_'))) return why;
     if (!isLetters(code.substr(0, 2)) || (code.size() == 5 && !isLetters(code.substr(3)))) return why;
@@ -79,7 +78,8 @@ std::string apply(RunnerOptions& o, const std::string& flag, const std::string& 
         o.services = value;
     } else if (flag == "--ads") {
         auto mode = sim::AdNetworkOptions::parseMode(value);
-        if (!mode) return std::string("--ads needs one of ") + sim::AdNetworkOptions::MODE_WORDS + ", not '" + value + "'";
+        if (!mode)
+            return std::string("--ads needs one of ") + sim::AdNetworkOptions::MODE_WORDS + ", not '" + value + "'";
         o.ads.setMode(*mode);
     } else if (flag == "--ad-delay-ms") {
         auto delay = sim::AdNetworkOptions::parseLoadDelayMs(value);

@@ -138,8 +138,8 @@ rt::AdRequest AdMobAsV3::buildRequest() {
     } else {
         log("non-personalised ads served");
     }
-    request.nonPersonalizedAds = request.tagForUnderAgeOfConsent || request.tagForChildDirectedTreatment ||
-                                 !consent.isIBA();
+    request.nonPersonalizedAds =
+        request.tagForUnderAgeOfConsent || request.tagForChildDirectedTreatment || !consent.isIBA();
     request.testDevices = m_settings.testDevices;
     return request;
 }

@@ -25,8 +25,8 @@ BootUpSlot& slot() { return rt::Runtime::current()->singleton<BootUpSlot>(); }
 bool setAndNotZero(const rt::Value& value) { return !value.isNone() && value.toNumber() != 0; }
 
 // The keys of the value dump, in the order written.
-constexpr const char* kDumpedKeys[] = {"int_iba",    "int_age",      "str_country",        "int_agree",
-                                       "int_coppa",  "int_coppa_eu", "int_parental_check", "int_callback",
+constexpr const char* kDumpedKeys[] = {"int_iba",         "int_age",           "str_country",        "int_agree",
+                                       "int_coppa",       "int_coppa_eu",      "int_parental_check", "int_callback",
                                        "int_btn_consent", "str_content_rating"};
 } // namespace
 
@@ -34,7 +34,9 @@ BootUp::BootUp() {
     if (!slot().making) throw std::logic_error("Instantiate with init() first");
 }
 
-BootUp::~BootUp() { AdId::events().removeEventListener(AdId::IDFA_RECEIVED, rt::Listener::of(this, &BootUp::onIdReceived)); }
+BootUp::~BootUp() {
+    AdId::events().removeEventListener(AdId::IDFA_RECEIVED, rt::Listener::of(this, &BootUp::onIdReceived));
+}
 
 BootUp& BootUp::init() {
     BootUpSlot& s = slot();
@@ -112,8 +114,10 @@ void BootUp::startConsent() {
     if (!m_bar) m_bar = rt::make<PrivacyBottomBar>();
     policy.setPanel(m_panel);
     policy.setBottomBar(m_bar);
-    if (auto* root = parent()) policy.init(*root, STAGE_WIDTH, STAGE_HEIGHT);
-    else rt::trace("[BootUp] no root to start the consent engine on");
+    if (auto* root = parent())
+        policy.init(*root, STAGE_WIDTH, STAGE_HEIGHT);
+    else
+        rt::trace("[BootUp] no root to start the consent engine on");
     policy.show_EUbar = false;
     rt::Value agreed = policy.getGlobalValue("int_agree");
     rt::trace("\t\t\t[int_agree]:" + agreed.toText());

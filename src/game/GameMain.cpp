@@ -49,10 +49,7 @@ namespace game {
 
 namespace {
 
-template <class T>
-std::shared_ptr<IGameStep> makeStep() {
-    return rt::make<T>();
-}
+template <class T> std::shared_ptr<IGameStep> makeStep() { return rt::make<T>(); }
 
 // The step list in play order: the title, turn and end steps, and the cooking steps at their indices.
 std::vector<GameMain::StepType> stepTypes() {
@@ -60,11 +57,29 @@ std::vector<GameMain::StepType> stepTypes() {
     const auto turn = &makeStep<TurnGameStep>;
     const auto end = &makeStep<NewEndStep>;
     std::vector<GameMain::StepType> list = {
-        {"HomeGameStep", home}, {"TurnGameStep", turn}, {}, {}, {"TurnGameStep", turn}, {}, {}, {},
-        {"TurnGameStep", turn}, {}, {}, {"TurnGameStep", turn}, {}, {}, {}, {"TurnGameStep", turn},
-        {}, {"TurnGameStep", turn}, {}, {"NewEndStep", end},
+        {"HomeGameStep", home},
+        {"TurnGameStep", turn},
+        {},
+        {},
+        {"TurnGameStep", turn},
+        {},
+        {},
+        {},
+        {"TurnGameStep", turn},
+        {},
+        {},
+        {"TurnGameStep", turn},
+        {},
+        {},
+        {},
+        {"TurnGameStep", turn},
+        {},
+        {"TurnGameStep", turn},
+        {},
+        {"NewEndStep", end},
     };
-    for (auto& [index, entry] : CookingSteps::byIndex()) list[index] = {entry.name, entry.make};
+    for (auto& [index, entry] : CookingSteps::byIndex())
+        list[index] = {entry.name, entry.make};
     return list;
 }
 
@@ -147,8 +162,8 @@ void GameMain::setUpServices() {
     QuilLora::init(BuildSettings::PUBLISHER_GAME_KEY);
     rt::EventDispatcher& client = QuilLora::DISPACHER();
     client.addEventListener(QuilLora::MOREAPPS_CLICKED, rt::Listener::of(this, &GameMain::onServiceOut), false, 10);
-    client.addEventListener(QuilLora::MOREAPPS_DISMISSED, rt::Listener::of(this, &GameMain::onMoreAppsDismissed),
-                            false, 10);
+    client.addEventListener(QuilLora::MOREAPPS_DISMISSED, rt::Listener::of(this, &GameMain::onMoreAppsDismissed), false,
+                            10);
     client.addEventListener(QuilLora::BANNER_CLICKED, rt::Listener::of(this, &GameMain::onServiceOut), false, 10);
     m_quilLoraOutClick = false;
     if (m_adMob->isSupported() && !m_rateBox) createRatingPrompt();

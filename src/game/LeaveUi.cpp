@@ -98,7 +98,8 @@ void LeaveUi::writeTexts() {
     write(*m_resumeUi, "txtHint", LocQUILLORA::IDS_TR_TAP_TO_RESUME, 1);
     write(*m_leaveUi, "txtTitle", LocQUILLORA::IDS_TR_LEAVE_KITCHEN, 1);
     // A button's label is its "txt"; a button of states draws one in every state.
-    for (auto [name, key] : {std::pair{"leaveui_yes", LocQUILLORA::IDS_TR_YES}, {"leaveui_no", LocQUILLORA::IDS_TR_NO}}) {
+    for (auto [name, key] :
+         {std::pair{"leaveui_yes", LocQUILLORA::IDS_TR_YES}, {"leaveui_no", LocQUILLORA::IDS_TR_NO}}) {
         auto& button = artChild<rt::DisplayObject>(*m_leaveUi, name);
         std::vector<rt::DisplayObject*> faces = {&button};
         if (auto* states = dynamic_cast<rt::SimpleButton*>(&button))

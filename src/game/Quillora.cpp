@@ -46,9 +46,7 @@ void Quillora::onConstruct() {
 void Quillora::onAddedToStage(rt::Event&) {
     addEventListener(rt::Event::REMOVED_FROM_STAGE, rt::Listener::of(this, &Quillora::onRemovedFromStage));
     build(std::nullopt);
-    if (parent())
-        rt::Runtime::current()->singleton<Instances>().byParentName[parent()->name()] =
-            self<Quillora>();
+    if (parent()) rt::Runtime::current()->singleton<Instances>().byParentName[parent()->name()] = self<Quillora>();
 }
 
 void Quillora::onRemovedFromStage(rt::Event& event) {

@@ -27,11 +27,7 @@ void ServiceEndpoints::setBase(const std::string& url) {
     m_publisher = m_consent;
 }
 
-void ServiceEndpoints::setConsentBase(const std::string& url) {
-    m_consent = checked(url);
-}
-void ServiceEndpoints::setPublisherBase(const std::string& url) {
-    m_publisher = checked(url);
-}
+void ServiceEndpoints::setConsentBase(const std::string& url) { m_consent = checked(url); }
+void ServiceEndpoints::setPublisherBase(const std::string& url) { m_publisher = checked(url); }
 
 } // namespace game

@@ -63,7 +63,9 @@ AdNetwork::Slot& AdNetwork::slot(Kind kind) {
 }
 
 rt::EventDispatcher& AdNetwork::events(Kind kind) {
-    return kind == Kind::Interstitial ? interstitialEvents() : kind == Kind::Rewarded ? rewardedEvents() : bannerEvents();
+    return kind == Kind::Interstitial ? interstitialEvents()
+           : kind == Kind::Rewarded   ? rewardedEvents()
+                                      : bannerEvents();
 }
 
 void AdNetwork::requireCreated(const Slot& slot, const char* what) const {
@@ -77,12 +79,12 @@ void AdNetwork::startLoad(Kind kind, const rt::AdRequest& request) {
     Slot& target = slot(kind);
     m_requests.push_back(request);
     std::string devices;
-    for (const auto& device : request.testDevices) devices += (devices.empty() ? "" : ",") + device;
-    rt::trace(std::string("[AdNetwork] ") + kindName(static_cast<int>(kind)) +
-              " load: maxAdContentRating=" + request.maxAdContentRating +
-              " nonPersonalizedAds=" + yesNo(request.nonPersonalizedAds) +
-              " tagForUnderAgeOfConsent=" + yesNo(request.tagForUnderAgeOfConsent) +
-              " tagForChildDirectedTreatment=" + yesNo(request.tagForChildDirectedTreatment) + " testDevices=" + devices);
+    for (const auto& device : request.testDevices)
+        devices += (devices.empty() ? "" : ",") + device;
+    rt::trace(std::string("[AdNetwork] ") + kindName(static_cast<int>(kind)) + " load: maxAdContentRating=" +
+              request.maxAdContentRating + " nonPersonalizedAds=" + yesNo(request.nonPersonalizedAds) +
+              " tagForUnderAgeOfConsent=" + yesNo(request.tagForUnderAgeOfConsent) + " tagForChildDirectedTreatment=" +
+              yesNo(request.tagForChildDirectedTreatment) + " testDevices=" + devices);
     if (target.loading) return;
     target.loading = true;
     bool fills = target.loaded || nextLoadFills(target);
@@ -92,9 +94,12 @@ void AdNetwork::startLoad(Kind kind, const rt::AdRequest& request) {
 bool AdNetwork::nextLoadFills(Slot& target) const {
     int index = target.loads++;
     switch (m_options.fill) {
-    case AdNetworkOptions::Fill::Always: return true;
-    case AdNetworkOptions::Fill::Never: return false;
-    case AdNetworkOptions::Fill::Alternate: return index % 2 == 0;
+    case AdNetworkOptions::Fill::Always:
+        return true;
+    case AdNetworkOptions::Fill::Never:
+        return false;
+    case AdNetworkOptions::Fill::Alternate:
+        return index % 2 == 0;
     }
     return true;
 }
@@ -172,7 +177,9 @@ void AdNetwork::openInterstitial() {
     runtime().app().setActive(false);
 }
 
-std::string AdNetwork::closingText(int seconds) { return countdownText(game::LocQUILLORA::IDS_TR_AD_CLOSES_IN, seconds); }
+std::string AdNetwork::closingText(int seconds) {
+    return countdownText(game::LocQUILLORA::IDS_TR_AD_CLOSES_IN, seconds);
+}
 
 std::string AdNetwork::countdownText(const char* key, int seconds) {
     return game::LocalizationQuil::withCount(game::LocQUILLORA::INS().shownText(key), seconds);

@@ -38,9 +38,9 @@ void TestAdScreen::drawCard(double stageWidth, double stageHeight) {
     card->graphics().endFill();
     card->setMouseEnabled(false);
     addChild(card);
-    auto title = OverlayText::make(game::LocQUILLORA::INS().shownText(game::LocQUILLORA::IDS_TR_TEST_AD),
-                                   {.size = 48, .color = 0xFFFFFF, .bold = true},
-                                   {left + 24, top + 44, kCardWidth - 48, 70});
+    auto title =
+        OverlayText::make(game::LocQUILLORA::INS().shownText(game::LocQUILLORA::IDS_TR_TEST_AD),
+                          {.size = 48, .color = 0xFFFFFF, .bold = true}, {left + 24, top + 44, kCardWidth - 48, 70});
     title->setName("title");
     addChild(title);
     m_body = OverlayText::make(m_bodyText, {.size = 26, .color = 0x333344, .wrap = true},

@@ -23,7 +23,8 @@ public:
             close(out[0]);
             close(out[1]);
             std::vector<char*> argv = {const_cast<char*>(DEVSERVICES_BINARY)};
-            for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+            for (const auto& arg : args)
+                argv.push_back(const_cast<char*>(arg.c_str()));
             argv.push_back(nullptr);
             execv(DEVSERVICES_BINARY, argv.data());
             _exit(127);

@@ -37,7 +37,8 @@ struct DevServicesProcess : ::testing::Test {
     std::vector<nlohmann::json> recordLines(const fs::path& file) const {
         std::vector<nlohmann::json> lines;
         std::ifstream in(file);
-        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(nlohmann::json::parse(line));
         return lines;
     }
 };
@@ -124,8 +125,8 @@ TEST_F(DevServicesProcess, DescriptionUsesEveryElementKindAndLinksOnlyItsOwnPopu
                     << popup.name << "." << element.name << ": '" << parameter.name << "'";
         }
     }
-    EXPECT_EQ(kinds, (std::set<std::string>{"ctrl", "pic", "vec", "txt", "btn", "scroll", "prtask", "agebtns9",
-                                            "agebtns20"}));
+    EXPECT_EQ(kinds,
+              (std::set<std::string>{"ctrl", "pic", "vec", "txt", "btn", "scroll", "prtask", "agebtns9", "agebtns20"}));
     // The settings menu's consent button opens this popup by name.
     EXPECT_TRUE(popups.count("popup_parents_flag"));
 
@@ -152,8 +153,9 @@ TEST_F(DevServicesProcess, RecordsEveryRequestInOrderAndKeepsConsentReports) {
     ASSERT_TRUE(client.Get(kDescription.c_str()));
     ASSERT_TRUE(client.Get(kReport.c_str()));
     const std::string click = "/index.php?r=sendData/click";
-    ASSERT_TRUE(client.Post(click.c_str(), httplib::Params{{"id_game", "1001"}, {"device_id", "null"},
-                                                            {"creative_id", "701"}, {"master_id", "4242"}}));
+    ASSERT_TRUE(client.Post(
+        click.c_str(),
+        httplib::Params{{"id_game", "1001"}, {"device_id", "null"}, {"creative_id", "701"}, {"master_id", "4242"}}));
     auto reports = client.Get("/devservices/consent-reports");
     ASSERT_TRUE(reports);
     EXPECT_EQ(nlohmann::json::parse(reports->body),
@@ -163,9 +165,11 @@ TEST_F(DevServicesProcess, RecordsEveryRequestInOrderAndKeepsConsentReports) {
 
     std::vector<nlohmann::json> lines = recordLines(record);
     ASSERT_EQ(lines.size(), 5u);
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"GET", kAuth}, {"GET", kDescription}, {"GET", kReport}, {"POST", click},
-        {"GET", "/devservices/consent-reports"}};
+    const std::vector<std::pair<std::string, std::string>> expected = {{"GET", kAuth},
+                                                                       {"GET", kDescription},
+                                                                       {"GET", kReport},
+                                                                       {"POST", click},
+                                                                       {"GET", "/devservices/consent-reports"}};
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(lines[i]["method"], expected[i].first) << i;
         EXPECT_EQ(lines[i]["path"], expected[i].second) << i;
@@ -196,10 +200,10 @@ TEST_F(DevServicesProcess, AReportThatIsNotUtf8KeepsTheListingReadable) {
 TEST_F(DevServicesProcess, FaultSwitchesChangeOnlyTheirRoute) {
     struct Case {
         std::vector<std::string> args;
-        std::string path;          // the request that the switch changes
+        std::string path; // the request that the switch changes
         int status;
         bool readsAsObject;
-        std::string check;         // a member to look at, with its expected JSON text
+        std::string check; // a member to look at, with its expected JSON text
         std::string expected;
     };
     const std::vector<Case> cases = {

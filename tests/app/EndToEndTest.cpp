@@ -16,8 +16,8 @@
 #include "runtime/display/Stage.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/headless/HeadlessRuntime.h"
-#include "runtime/render/CairoRenderer.h"
 #include "runtime/io/UrlOpener.h"
+#include "runtime/render/CairoRenderer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -79,7 +79,8 @@ std::vector<Request> readRecord(const fs::path& file) {
 
 int countRoute(const std::vector<Request>& record, const std::string& route) {
     int n = 0;
-    for (const auto& r : record) n += r.route() == route;
+    for (const auto& r : record)
+        n += r.route() == route;
     return n;
 }
 
@@ -175,9 +176,9 @@ constexpr int kPlayThroughFrames = 30 * 400;
 // First start on an empty device: the consent popups show and the bot answers them, the consent is reported, the
 // client authenticates once, the twenty steps play with interstitials after the title and the fourth turn, the end
 // step's button opens the more-games screen with the thirty games, a tap on a game opens its store page and reports
-// the click, the back key closes the screen without the leave prompt; the back key then brings up the leave prompt with the service's banner, "no" goes back, and the game
-// replays. A second start on the same storage shows no popup, asks no description, sends the stored device id and
-// takes the more-games icons from the cache.
+// the click, the back key closes the screen without the leave prompt; the back key then brings up the leave prompt with
+// the service's banner, "no" goes back, and the game replays. A second start on the same storage shows no popup, asks
+// no description, sends the stored device id and takes the more-games icons from the cache.
 TEST_F(EndToEnd, FirstRunAnswersConsentAndPlaysSecondRunStartsFromTheStoredState) {
     const fs::path record1 = dir / "first.jsonl", record2 = dir / "second.jsonl", storage = dir / "storage";
     {
@@ -189,7 +190,8 @@ TEST_F(EndToEnd, FirstRunAnswersConsentAndPlaysSecondRunStartsFromTheStoredState
         ASSERT_TRUE(run.runUntil([&] { return run.runtime.log().contains(" +++[CONSENT_ACQUIRE]:!!!!"); }, 30 * 120));
         ASSERT_TRUE(run.runUntil([&] { return run.mainFrame() == 20; }, kPlayThroughFrames));
         std::vector<int> expected;
-        for (int step = 0; step < 20; ++step) expected.push_back(step);
+        for (int step = 0; step < 20; ++step)
+            expected.push_back(step);
         EXPECT_EQ(run.steps(), expected);
         EXPECT_EQ(game::AdMobAsV3::interstialShowedUp() - interstitialsBefore, 2); // after the title and the 4th turn
 
@@ -201,8 +203,9 @@ TEST_F(EndToEnd, FirstRunAnswersConsentAndPlaysSecondRunStartsFromTheStoredState
         run.clickOn(*more);
         run.runFrames(90);
         run.keepShot("e2e-moregames");
-        EXPECT_EQ(std::count(game::QuilLora::moreGamesAppList().begin(), game::QuilLora::moreGamesAppList().end(), ',') + 1,
-                  30);
+        EXPECT_EQ(
+            std::count(game::QuilLora::moreGamesAppList().begin(), game::QuilLora::moreGamesAppList().end(), ',') + 1,
+            30);
         // A tap on the first game opens its store page (recorded here, where a device would leave for the store).
         rt::DisplayObject* install = game::findDescendant(run.runtime.stage(), "btnInstall");
         ASSERT_NE(install, nullptr);
@@ -227,7 +230,8 @@ TEST_F(EndToEnd, FirstRunAnswersConsentAndPlaysSecondRunStartsFromTheStoredState
         ASSERT_TRUE(run.runUntil([&] { return run.steps().size() > 20; }, 30 * 60)) << [&] {
             std::string tail;
             const auto& lines = run.runtime.log().lines();
-            for (size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i) tail += lines[i] + "\n";
+            for (size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i)
+                tail += lines[i] + "\n";
             return tail;
         }();
         EXPECT_EQ(run.steps().back(), 0);
@@ -236,8 +240,9 @@ TEST_F(EndToEnd, FirstRunAnswersConsentAndPlaysSecondRunStartsFromTheStoredState
     ASSERT_FALSE(first.empty());
 
     // The consent: the description, then the report of the player's answers (the age the bot gave).
-    auto description = std::find_if(first.begin(), first.end(),
-                                    [](const Request& r) { return r.path.starts_with("/consent.php?&application_id="); });
+    auto description = std::find_if(first.begin(), first.end(), [](const Request& r) {
+        return r.path.starts_with("/consent.php?&application_id=");
+    });
     ASSERT_NE(description, first.end());
     auto report = std::find_if(description + 1, first.end(),
                                [](const Request& r) { return r.path.starts_with("/consent.php?int_"); });
@@ -251,7 +256,8 @@ TEST_F(EndToEnd, FirstRunAnswersConsentAndPlaysSecondRunStartsFromTheStoredState
     ASSERT_EQ(countRoute(first, "getAuth/index"), 1);
     auto auth = std::find_if(first.begin(), first.end(), [](const Request& r) { return r.route() == "getAuth/index"; });
     EXPECT_GT(auth, report); // the client starts once consent is settled
-    EXPECT_EQ(auth->keys(), (std::vector<std::string>{"r", "key", "install", "udid", "instantiate", "installed_games"}));
+    EXPECT_EQ(auth->keys(),
+              (std::vector<std::string>{"r", "key", "install", "udid", "instantiate", "installed_games"}));
     EXPECT_EQ(auth->value("installed_games"), "null");
     const std::string udid = auth->value("udid");
     EXPECT_NE(udid, "null");
@@ -266,8 +272,8 @@ TEST_F(EndToEnd, FirstRunAnswersConsentAndPlaysSecondRunStartsFromTheStoredState
     EXPECT_GT(click, moreImpression);
     EXPECT_EQ(click->keys(), (std::vector<std::string>{"r", "id_campaign", "game_id", "master_id", "device_id"}));
     EXPECT_EQ(countRoute(first, "sendData/moreappsClick"), 1);
-    auto bannerImpression = std::find_if(first.begin(), first.end(),
-                                         [](const Request& r) { return r.route() == "sendData/impression"; });
+    auto bannerImpression =
+        std::find_if(first.begin(), first.end(), [](const Request& r) { return r.route() == "sendData/impression"; });
     ASSERT_NE(bannerImpression, first.end()); // the leave screen's banner
     EXPECT_GT(bannerImpression, auth);
 
@@ -285,11 +291,13 @@ TEST_F(EndToEnd, FirstRunAnswersConsentAndPlaysSecondRunStartsFromTheStoredState
         run.runFrames(30 * 3);
     }
     const std::vector<Request> second = readRecord(record2);
-    for (const auto& r : second) EXPECT_FALSE(r.path.starts_with("/consent.php?&application_id=")) << r.path;
+    for (const auto& r : second)
+        EXPECT_FALSE(r.path.starts_with("/consent.php?&application_id=")) << r.path;
     ASSERT_EQ(countRoute(second, "getAuth/index"), 1);
-    auto auth2 = std::find_if(second.begin(), second.end(), [](const Request& r) { return r.route() == "getAuth/index"; });
+    auto auth2 =
+        std::find_if(second.begin(), second.end(), [](const Request& r) { return r.route() == "getAuth/index"; });
     EXPECT_EQ(auth2->value("udid"), udid);
-    EXPECT_EQ(auth2->value("install"), "false");          // the id is the stored one
+    EXPECT_EQ(auth2->value("install"), "false");        // the id is the stored one
     EXPECT_EQ(auth2->value("installed_games"), "null"); // the first auth of a run sends none
     // Only the promotion banner's three icons are fetched again (the banner keeps no cache); the more-games
     // screen's icons come from the cache.

@@ -97,8 +97,8 @@ TEST_P(GalleryScreens, EveryTextIsTranslatedFitsItsBoxAndOverlapsNoOther) {
                         ink.y + ink.height <= stage.stageHeight())
                 << where << ": " << text << " leaves the stage";
             for (size_t j = i + 1; j < shown.size(); ++j)
-                EXPECT_FALSE(overlap(ink, shown[j].ink)) << where << ": \"" << text << "\" overlaps \""
-                                                          << shown[j].field->text() << "\"";
+                EXPECT_FALSE(overlap(ink, shown[j].ink))
+                    << where << ": \"" << text << "\" overlaps \"" << shown[j].field->text() << "\"";
         }
     }
 }

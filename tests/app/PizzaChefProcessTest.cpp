@@ -211,8 +211,8 @@ std::vector<int> interstitialSteps(const std::string& trace) {
 }
 
 // With the desktop ad network filling every request, four play-throughs bring test interstitials when each title's
-// play button is tapped and after every fourth turn (the turns of indices 11, then 4 and 17 of the next play-through, …) until the
-// eighth of the app's life; each closes by itself and the game goes on, to the fourth end step and beyond.
+// play button is tapped and after every fourth turn (the turns of indices 11, then 4 and 17 of the next play-through,
+// …) until the eighth of the app's life; each closes by itself and the game goes on, to the fourth end step and beyond.
 TEST_F(PizzaChefProcess, AutoplayWithAdsShowsInterstitialsAfterTheTitleAndEveryFourthTurnUpToEight) {
     ASSERT_EQ(run("--headless --autoplay --trace --ads fill --frames 60000 --storage " + path("storage")), 0) << log();
     const std::string trace = log();

@@ -8,9 +8,7 @@ using Mode = RunnerOptions::Mode;
 
 namespace {
 
-RunnerOptions::Parsed parse(std::vector<std::string> args) {
-    return RunnerOptions::parse(args);
-}
+RunnerOptions::Parsed parse(std::vector<std::string> args) { return RunnerOptions::parse(args); }
 
 TEST(RunnerOptions, ReadsEveryFlag) {
     auto parsed = parse({"--headless", "--frames", "30", "--screenshot", "out.png", "--trace", "--mute", "--storage",

@@ -25,9 +25,16 @@ TEST(WindowPlacementFile, KeepsThePlacementBetweenRuns) {
 TEST(WindowPlacementFile, MalformedFilesAreIgnored) {
     rt::test::TempFolder tmp;
     WindowPlacementFile file(tmp.path / "window-placement");
-    const std::vector<std::string> malformed = {
-        "",         "10 20 800",        "10 20 800 600 5", "a b c d",        "10 20 0 600",
-        "10 20 800 -1", "10 20 99999 600", "10 99999 800 600", "10.5 20 800 600", std::string(300, '1')};
+    const std::vector<std::string> malformed = {"",
+                                                "10 20 800",
+                                                "10 20 800 600 5",
+                                                "a b c d",
+                                                "10 20 0 600",
+                                                "10 20 800 -1",
+                                                "10 20 99999 600",
+                                                "10 99999 800 600",
+                                                "10.5 20 800 600",
+                                                std::string(300, '1')};
     for (const std::string& text : malformed) {
         std::ofstream(file.file(), std::ios::trunc) << text;
         EXPECT_EQ(file.load(), std::nullopt) << text;

@@ -36,8 +36,7 @@ using arttest::labelFrame;
 
 const std::vector<int> kFrames = {11, 13, 15, 17, 19};
 
-template <class T>
-T* firstOf(const rt::DisplayObjectContainer& in) {
+template <class T> T* firstOf(const rt::DisplayObjectContainer& in) {
     for (const auto& child : in.children())
         if (auto* typed = dynamic_cast<T*>(child.get())) return typed;
     return nullptr;
@@ -70,7 +69,8 @@ protected:
 
     rt::MovieClip& clip(const std::string& path) {
         auto* found = dynamic_cast<rt::MovieClip*>(childAt(*m_main, path));
-        if (!found) throw std::runtime_error("no clip " + path + " on main frame " + std::to_string(m_main->currentFrame()));
+        if (!found)
+            throw std::runtime_error("no clip " + path + " on main frame " + std::to_string(m_main->currentFrame()));
         return *found;
     }
 
@@ -105,7 +105,7 @@ protected:
 TEST_F(CookingMakeArt, FixedNamesStandWhereTheStepsLookForThem) {
     struct Case {
         int frame;
-        const char* at;  // a label of "stepMC", a frame number of it, or "" for the main clip as it stands
+        const char* at; // a label of "stepMC", a frame number of it, or "" for the main clip as it stands
         std::vector<const char*> paths;
     };
     const std::vector<Case> cases = {
@@ -117,14 +117,17 @@ TEST_F(CookingMakeArt, FixedNamesStandWhereTheStepsLookForThem) {
         {15, "1", {"stepMC.innerMC"}},
         {15, "2", {"stepMC.innerMC"}},
         {15, "3", {"stepMC.innerMC"}},
-        {17, "", {"stepMC.itemsMC", "stepMC.bowl", "stepMC.bowl.movieMC", "stepMC.a", "stepMC.a_shadow",
-                  "stepMC.handIndex1", "btnNext"}},
+        {17,
+         "",
+         {"stepMC.itemsMC", "stepMC.bowl", "stepMC.bowl.movieMC", "stepMC.a", "stepMC.a_shadow", "stepMC.handIndex1",
+          "btnNext"}},
         {19, "", {"bowl", "bowl.food.innerFood", "bowl.food.resource", "mc", "mc.moveMC", "mc.bowl", "pb2"}},
     };
     for (const Case& c : cases) {
         mainAt(c.frame);
-        if (*c.at) goTo(clip("stepMC"), std::isdigit(static_cast<unsigned char>(c.at[0])) ? rt::Value(std::stoi(c.at))
-                                                                                           : rt::Value(c.at));
+        if (*c.at)
+            goTo(clip("stepMC"),
+                 std::isdigit(static_cast<unsigned char>(c.at[0])) ? rt::Value(std::stoi(c.at)) : rt::Value(c.at));
         for (const char* path : c.paths)
             EXPECT_NE(childAt(*m_main, path), nullptr) << "main frame " << c.frame << " " << c.at << ": " << path;
     }
@@ -326,8 +329,10 @@ TEST_F(CookingMakeArt, AStrokeDownTheArrowCutsAndTheBoardMovesOnToItsNextTool) {
     ASSERT_NE(strip, nullptr);
     // A short stroke does not cut; a stroke the length of the arrow does.
     std::vector<rt::Point> shortStroke, fullStroke;
-    for (double y = 0; y <= 60; y += 12) shortStroke.push_back(stagePoint(*strip, 4, y));
-    for (double y = 0; y <= 112; y += 14) fullStroke.push_back(stagePoint(*strip, 6, y));
+    for (double y = 0; y <= 60; y += 12)
+        shortStroke.push_back(stagePoint(*strip, 4, y));
+    for (double y = 0; y <= 112; y += 14)
+        fullStroke.push_back(stagePoint(*strip, 6, y));
     m_runtime.drag(shortStroke);
     m_runtime.advanceFrames(2);
     EXPECT_EQ(cutting.currentFrame(), 1);

@@ -25,8 +25,8 @@ namespace {
 
 struct Search {
     int frame;
-    std::vector<int> goods;               // every "g_" on the frame
-    std::vector<std::vector<int>> pages;  // the list's pages, entries "s_" (each also a desk item "d_")
+    std::vector<int> goods;              // every "g_" on the frame
+    std::vector<std::vector<int>> pages; // the list's pages, entries "s_" (each also a desk item "d_")
 };
 
 const std::vector<Search> kFetches = {
@@ -44,7 +44,7 @@ struct Drop {
 struct Dough {
     int frame;
     std::vector<Drop> drops;
-    bool indexBox;                 // the drops show the recipe card (else the two hint hands)
+    bool indexBox; // the drops show the recipe card (else the two hint hands)
     std::vector<const char*> stirs;
 };
 
@@ -237,7 +237,8 @@ TEST_F(CookingSearchArt, StirsHaveSpoonBarAndMixInsideTheStepsRectangles) {
         ASSERT_NE(bowl, nullptr) << where;
         auto* bowlArt = bowl->getChildByName("art");
         ASSERT_NE(bowlArt, nullptr) << where;
-        for (auto [x, y] : {std::pair{s.stir.x, s.stir.y}, std::pair{s.stir.x + s.stir.width, s.stir.y + s.stir.height}}) {
+        for (auto [x, y] :
+             {std::pair{s.stir.x, s.stir.y}, std::pair{s.stir.x + s.stir.width, s.stir.y + s.stir.height}}) {
             rt::Point stage = step->localToGlobal({x, y});
             EXPECT_TRUE(bowlArt->hitTestPoint(stage.x, stage.y, rt::HitMode::Shape))
                 << where << " corner " << x << "," << y;
@@ -249,12 +250,14 @@ TEST_F(CookingSearchArt, DoughClipsEndAfterTheirLastAction) {
     // The second scene plays from its first frame; its drops come after the intro, its end after the last drop.
     auto* second = clipIn(mainAt(7), "stepMC");
     ASSERT_NE(second, nullptr);
-    for (const char* label : {"mix1", "mix2", "mix3", "mix4"}) EXPECT_GT(arttest::labelFrame(*second, label), 0) << label;
+    for (const char* label : {"mix1", "mix2", "mix3", "mix4"})
+        EXPECT_GT(arttest::labelFrame(*second, label), 0) << label;
     EXPECT_GT(arttest::labelFrame(*second, "step2"), 1);
     EXPECT_GT(second->totalFrames(), arttest::labelFrame(*second, "step4"));
     auto* first = clipIn(mainAt(4), "stepMC");
     ASSERT_NE(first, nullptr);
-    for (const char* label : {"mix1", "mix2", "mix3", "mix4", "mix5", "mix6"}) EXPECT_GT(arttest::labelFrame(*first, label), 0) << label;
+    for (const char* label : {"mix1", "mix2", "mix3", "mix4", "mix5", "mix6"})
+        EXPECT_GT(arttest::labelFrame(*first, label), 0) << label;
     EXPECT_EQ(arttest::labelFrame(*first, "step1"), 1);
     auto* third = clipIn(mainAt(8), "stepMC");
     ASSERT_NE(third, nullptr);

@@ -22,8 +22,8 @@ namespace {
 // sunburst, the stirring arrows, the back of the volume panel. The families as the player sees them, by name; a
 // text is words to read, never decoration.
 const std::vector<std::string> kDecorationFamilies = {
-    "Hint", "Shadow", "Sparkle", "Twinkle", "Glow", "Steam", "Confetti", "Sunburst", "StirGuide", "CutTrace",
-    "MixSwirl", "TopBarBack", "SliderGroove", "IconSpeaker"};
+    "Hint",     "Shadow",    "Sparkle",  "Twinkle",  "Glow",       "Steam",        "Confetti",
+    "Sunburst", "StirGuide", "CutTrace", "MixSwirl", "TopBarBack", "SliderGroove", "IconSpeaker"};
 
 bool isDecoration(const rt::SymbolDef& def) {
     if (def.kind == rt::SymbolKind::Text) return false;
@@ -94,7 +94,8 @@ TEST_F(DecorationArtTest, EveryDecorationLetsEveryTapThroughOnEveryFrame) {
                     const rt::Point p{bounds.x + bounds.width * i / 6, bounds.y + bounds.height * j / 6};
                     if (p.x < 0 || p.y < 0 || p.x > 1024 || p.y > 680) continue;
                     const rt::InteractiveObject* target = m_runtime.pointer().targetAt(p);
-                    ASSERT_FALSE(isWithin(target, *shown)) << name << " frame " << frame << " at " << p.x << ", " << p.y;
+                    ASSERT_FALSE(isWithin(target, *shown))
+                        << name << " frame " << frame << " at " << p.x << ", " << p.y;
                     ASSERT_EQ(target, backing.get()) << name << " frame " << frame << " at " << p.x << ", " << p.y;
                 }
             }

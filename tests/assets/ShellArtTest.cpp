@@ -82,7 +82,7 @@ protected:
 TEST_F(ShellArt, FixedNamesStandWhereTheCodeLooksForThem) {
     struct Case {
         const char* what;
-        int mainFrame;       // 0: the root's preloader frame; -1: the root's game frame; else a main clip frame
+        int mainFrame; // 0: the root's preloader frame; -1: the root's game frame; else a main clip frame
         const char* path;
     };
     const std::vector<Case> cases = {
@@ -101,7 +101,7 @@ TEST_F(ShellArt, FixedNamesStandWhereTheCodeLooksForThem) {
         {"more games", 20, "btnMoreGame"},
     };
     for (const Case& c : cases) {
-        rt::DisplayObject* scope = c.mainFrame > 0 ? &mainAt(c.mainFrame)
+        rt::DisplayObject* scope = c.mainFrame > 0   ? &mainAt(c.mainFrame)
                                    : c.mainFrame < 0 ? &gameFrame()
                                                      : &show("GameRoot");
         EXPECT_NE(childAt(*scope, c.path), nullptr) << c.what << ": " << c.path;
@@ -223,12 +223,14 @@ TEST_F(ShellArt, ArtLinkedSymbolsMakeTheirClasses) {
         {"CircleCut", [&](rt::DisplayObject& o) { return is(dynamic_cast<game::CircleCut*>(&o)); }},
         {"CirlWhirlCut", [&](rt::DisplayObject& o) { return is(dynamic_cast<game::CirlWhirlCut*>(&o)); }},
         {"Slider", [&](rt::DisplayObject& o) { return is(dynamic_cast<game::Slider*>(&o)); }},
-        {"FireChildProgressBar", [&](rt::DisplayObject& o) { return is(dynamic_cast<game::FireChildProgressBar*>(&o)); }},
+        {"FireChildProgressBar",
+         [&](rt::DisplayObject& o) { return is(dynamic_cast<game::FireChildProgressBar*>(&o)); }},
         {"InnerProgressBar", [&](rt::DisplayObject& o) { return is(dynamic_cast<game::InnerProgressBar*>(&o)); }},
         {"BoyBody", [&](rt::DisplayObject& o) { return is(dynamic_cast<game::BoyBody*>(&o)); }},
         {"MenuShow", [&](rt::DisplayObject& o) { return is(dynamic_cast<game::MenuShow*>(&o)); }},
     };
-    for (const Case& c : cases) EXPECT_TRUE(c.isBound(show(c.symbol))) << c.symbol;
+    for (const Case& c : cases)
+        EXPECT_TRUE(c.isBound(show(c.symbol))) << c.symbol;
     // Placed by the art, not only made by code: the slider on the game frame and the end screen's button.
     EXPECT_NE(dynamic_cast<game::Slider*>(childAt(gameFrame(), "slider")), nullptr);
     EXPECT_NE(dynamic_cast<game::BtnMoreGame*>(childAt(mainAt(20), "btnMoreGame")), nullptr);
@@ -239,7 +241,8 @@ TEST_F(ShellArt, ArtLinkedSymbolsMakeTheirClasses) {
 namespace {
 
 // Every named, visible, non-decorative thing inside a display object (the object itself excluded), with its path.
-void namedParts(rt::DisplayObject& at, const std::string& path, std::vector<std::pair<std::string, rt::DisplayObject*>>& out) {
+void namedParts(rt::DisplayObject& at, const std::string& path,
+                std::vector<std::pair<std::string, rt::DisplayObject*>>& out) {
     auto* container = dynamic_cast<rt::DisplayObjectContainer*>(&at);
     if (!container) return;
     for (int i = 0; i < container->numChildren(); ++i) {
@@ -259,14 +262,16 @@ void namedParts(rt::DisplayObject& at, const std::string& path, std::vector<std:
 // the scene below.
 TEST_F(ShellArt, TheSoundPanelHidesNothingThePlayerNeedsAndOnlyItsControlsTakeTaps) {
     rt::MovieClip& root = gameFrame();
-    const rt::Rectangle panel = childAt(root, "btnMusic")->getBounds(&m_runtime.stage())
+    const rt::Rectangle panel = childAt(root, "btnMusic")
+                                    ->getBounds(&m_runtime.stage())
                                     .united(childAt(root, "slider")->getBounds(&m_runtime.stage()));
     ASSERT_GT(panel.x, 900);
     for (int frame = 1; frame <= 20; ++frame) {
         rt::MovieClip& main = mainAt(frame);
         std::vector<rt::Value> stops = {rt::Value()};
         if (auto* step = clipAt(main, "stepMC"))
-            for (const rt::FrameLabel& label : step->currentLabels()) stops.push_back(rt::Value(label.name));
+            for (const rt::FrameLabel& label : step->currentLabels())
+                stops.push_back(rt::Value(label.name));
         for (const rt::Value& stop : stops) {
             if (!stop.isNone())
                 if (auto* step = clipAt(main, "stepMC")) gotoAndStop(*step, stop);
@@ -277,7 +282,8 @@ TEST_F(ShellArt, TheSoundPanelHidesNothingThePlayerNeedsAndOnlyItsControlsTakeTa
                 // Scene-wide holders (the step clip, the turn movie, the menu overlay) are no single thing to see.
                 if (box.width <= 0 || box.height <= 0 || box.width > 600) continue;
                 EXPECT_FALSE(box.intersects(panel)) << "main frame " << frame << " at " << stop.toText() << ": " << path
-                                                    << " reaches under the sound panel: " << box.x << "," << box.y << " " << box.width << "x" << box.height;
+                                                    << " reaches under the sound panel: " << box.x << "," << box.y
+                                                    << " " << box.width << "x" << box.height;
             }
         }
     }

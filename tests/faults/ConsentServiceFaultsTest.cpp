@@ -13,10 +13,10 @@
 #include "privacy/PrivacyPanel.h"
 #include "privacy/PrivacyPolicy.h"
 
+#include "ServiceEndpoints.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
-#include "ServiceEndpoints.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,8 @@ namespace {
 struct NamedFault {
     const char* name;
     Fault fault;
-    int status;         // the status of the answer when there is no fault
-    const char* error;  // how the request's failure reads in the log; none when the request itself succeeds or stalls
+    int status;        // the status of the answer when there is no fault
+    const char* error; // how the request's failure reads in the log; none when the request itself succeeds or stalls
 };
 
 // Every way the service can fail to give a usable answer.

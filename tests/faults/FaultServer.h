@@ -127,10 +127,9 @@ private:
             response.set_content(garbageBytes(), "application/json");
             return;
         case Fault::Huge:
-            response.set_content_provider(kHugeBytes, "application/json",
-                                          [](size_t, size_t length, httplib::DataSink& sink) {
-                                              return writeFiller(sink, length);
-                                          });
+            response.set_content_provider(
+                kHugeBytes, "application/json",
+                [](size_t, size_t length, httplib::DataSink& sink) { return writeFiller(sink, length); });
             return;
         case Fault::HugeStreamed:
             response.set_chunked_content_provider("application/json", [](size_t offset, httplib::DataSink& sink) {
@@ -152,7 +151,8 @@ private:
     static bool writeFiller(httplib::DataSink& sink, std::size_t length) {
         static const std::string filler = [] {
             std::string text;
-            while (text.size() < kChunk) text += "{\"campaign_id\":1,\"id_game\":2},";
+            while (text.size() < kChunk)
+                text += "{\"campaign_id\":1,\"id_game\":2},";
             text.resize(kChunk);
             return text;
         }();

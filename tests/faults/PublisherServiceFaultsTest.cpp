@@ -26,9 +26,12 @@ struct NamedFault {
 };
 
 const NamedFault kFailures[] = {
-    {"stall", Fault::Stall, 200},          {"reset", Fault::Reset, 200},
-    {"garbage", Fault::Garbage, 200},      {"huge", Fault::Huge, 200},
-    {"huge streamed", Fault::HugeStreamed, 200}, {"server error", Fault::None, 500},
+    {"stall", Fault::Stall, 200},
+    {"reset", Fault::Reset, 200},
+    {"garbage", Fault::Garbage, 200},
+    {"huge", Fault::Huge, 200},
+    {"huge streamed", Fault::HugeStreamed, 200},
+    {"server error", Fault::None, 500},
 };
 
 const std::string kAuth = "/index.php?r=getAuth/index";

@@ -109,7 +109,8 @@ protected:
 
 TEST_F(StorageFaultsTest, FoldersThatCannotBeWrittenLeaveTheGameRunningOnWhatItHolds) {
     // A regular file where each of the three folders should be: nothing can be made under them, even by root.
-    for (const char* folder : {"app", "documents", "home"}) writeRaw(m_folder.path / folder, "not a folder");
+    for (const char* folder : {"app", "documents", "home"})
+        writeRaw(m_folder.path / folder, "not a folder");
     StorageRun start(m_folder.path, m_server);
     ASSERT_TRUE(start.settled());
 
@@ -122,7 +123,8 @@ TEST_F(StorageFaultsTest, FoldersThatCannotBeWrittenLeaveTheGameRunningOnWhatItH
     EXPECT_EQ(game::Data::load("UDID"), std::optional<rt::Value>(rt::Value("device-1"))); // kept for this run
     // The consent values live on in memory: leaving marked the report as due, though the store cannot keep it.
     EXPECT_EQ(PrivacyPolicy::INS().getGlobalValue("int_callback"), rt::Value(1));
-    for (const char* folder : {"app", "documents", "home"}) EXPECT_EQ(contentOf(m_folder.path / folder), "not a folder");
+    for (const char* folder : {"app", "documents", "home"})
+        EXPECT_EQ(contentOf(m_folder.path / folder), "not a folder");
 }
 
 TEST_F(StorageFaultsTest, TheMoreGamesCacheFallsBackToAppStorageAndThenToMemory) {
@@ -196,7 +198,8 @@ const Damage kDamages[] = {
     {"bytes flipped",
      [](const std::string& s) {
          std::string out = s;
-         for (size_t i = 0; i < out.size(); i += 3) out[i] = static_cast<char>(~out[i]);
+         for (size_t i = 0; i < out.size(); i += 3)
+             out[i] = static_cast<char>(~out[i]);
          return out;
      }},
     {"zeroed", [](const std::string& s) { return std::string(s.size(), '\0'); }},
@@ -220,7 +223,8 @@ TEST_F(StorageFaultsTest, DamagedFilesReadAsMissingAndWhatTheNextStartWritesIsWh
         if (content.empty()) continue; // the probe files carry nothing
         for (const Damage& damage : kDamages) {
             SCOPED_TRACE(file + ", " + damage.name);
-            for (const auto& [other, otherContent] : good) writeRaw(m_folder.path / other, otherContent);
+            for (const auto& [other, otherContent] : good)
+                writeRaw(m_folder.path / other, otherContent);
             writeRaw(m_folder.path / file, damage.apply(content));
             {
                 StorageRun damaged(m_folder.path, m_server);

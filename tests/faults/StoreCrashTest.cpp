@@ -1,7 +1,7 @@
 // The game killed in the middle of writing its files: a child process flushes a local store (and writes a
 // length-prefixed file) over and over, a new version each time, and is killed with SIGKILL at a different moment
-// of a write each time. Whatever moment it dies, the file it was writing is whole: the old version or the new one, never
-// a mix, never cut short. At worst a hidden temporary stays beside it, which the next write does not mind.
+// of a write each time. Whatever moment it dies, the file it was writing is whole: the old version or the new one,
+// never a mix, never cut short. At worst a hidden temporary stays beside it, which the next write does not mind.
 
 #include "runtime/io/Files.h"
 #include "runtime/io/IoFixtures.h"
@@ -31,7 +31,8 @@ rt::Value::Map version(int n) {
     map["version"] = n;
     rt::Value::List items;
     // Few long texts: the time of a flush goes to writing the file more than to making its text.
-    for (int i = 0; i < 50; ++i) items.push_back(std::string(5000, static_cast<char>('a' + n % 26)));
+    for (int i = 0; i < 50; ++i)
+        items.push_back(std::string(5000, static_cast<char>('a' + n % 26)));
     map["items"] = std::move(items);
     return map;
 }
@@ -168,7 +169,8 @@ TEST_F(StoreCrashTest, ALengthPrefixedWriteKilledAtAnyMomentLeavesTheOldOrTheNew
         killWhileWriting(
             m_folder.path,
             [&] {
-                for (int n = 1;; ++n) rt::Files::writeText(file, textVersion(n));
+                for (int n = 1;; ++n)
+                    rt::Files::writeText(file, textVersion(n));
             },
             1.2 * round / 16);
         auto text = rt::Files::readText(file);

@@ -12,11 +12,11 @@
 #include "webgame/common/MusicController.h"
 #include "webgame/utils/ArtChild.h"
 
+#include "ServiceEndpoints.h"
 #include "runtime/display/TextField.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/input/NativeApplication.h"
 #include "runtime/io/IoFixtures.h"
-#include "ServiceEndpoints.h"
 #include "runtime/sound/SoundMixer.h"
 #include "sim/AdNetwork.h"
 #include "sim/RatingPlugin.h"
@@ -35,9 +35,7 @@ using test::GameArt;
 
 namespace {
 
-std::string loaderText(GameArt& art) {
-    return artChild<rt::TextField>(*art.root->bar_content(), "Loader_txt").text();
-}
+std::string loaderText(GameArt& art) { return artChild<rt::TextField>(*art.root->bar_content(), "Loader_txt").text(); }
 
 double barScale(GameArt& art) {
     auto& loadbar = artChild<rt::DisplayObjectContainer>(*art.root->bar_content(), "loadbar");
@@ -71,10 +69,9 @@ public:
                           std::this_thread::sleep_for(std::chrono::milliseconds(5));
                       ++m_answered;
                   }
-                  response.set_content(request.has_param("application_id")
-                                           ? "onStart:' int_iba=1; int_agree=1; goto=game;'"
-                                           : "ok",
-                                       "text/plain");
+                  response.set_content(
+                      request.has_param("application_id") ? "onStart:' int_iba=1; int_agree=1; goto=game;'" : "ok",
+                      "text/plain");
               });
           }) {}
     ~HeldConsentServer() { m_released = true; }
@@ -190,7 +187,7 @@ TEST(GameMainTest, StepAdvanceFollowsTheDataType) {
         int expected;
     };
     const Case cases[] = {
-        {{}, std::nullopt, 5}, {2, "add", 6}, {1, "remove", 3}, {0, "stay", 0},
+        {{}, std::nullopt, 5}, {2, "add", 6},  {1, "remove", 3}, {0, "stay", 0},
         {2.7, "add", 6},       {{}, "add", 4}, {3, "other", 5},
     };
     for (const Case& c : cases) {

@@ -130,8 +130,9 @@ TEST(SoundControlsTest, StoredSettingsOfTheWrongKindFallBackToTheFirstRun) {
         bool expectOn;
         double expectVolume;
     };
-    for (const Case& c : {Case{rt::Value(false), rt::Value(7.0), false, 1.0}, Case{rt::Value(1), rt::Value(-2.0), true, 0.0},
-                          Case{rt::Value("no"), rt::Value("loud"), true, SoundSettings::FIRST_VOLUME}}) {
+    for (const Case& c :
+         {Case{rt::Value(false), rt::Value(7.0), false, 1.0}, Case{rt::Value(1), rt::Value(-2.0), true, 0.0},
+          Case{rt::Value("no"), rt::Value("loud"), true, SoundSettings::FIRST_VOLUME}}) {
         store->data()["musicOn"] = c.musicOn;
         store->data()["volume"] = c.volume;
         const SoundSettings settings = SoundSettings::load();

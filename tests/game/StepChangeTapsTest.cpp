@@ -16,7 +16,8 @@ namespace {
 int started(GameArt& art, int index) {
     const std::string line = "[currentStep:] " + std::to_string(index);
     int count = 0;
-    for (const auto& logged : art.runtime.log().lines()) count += logged == line;
+    for (const auto& logged : art.runtime.log().lines())
+        count += logged == line;
     return count;
 }
 

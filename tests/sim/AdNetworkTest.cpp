@@ -186,8 +186,8 @@ TEST(AdNetwork, InterstitialCountsDownAndClosesByItselfAfterFiveSeconds) {
     runtime.advanceTime(1);
     network->showInterstitial();
     runtime.advanceTime(1);
-    for (const char* body : {"Closes by itself in 5", "Closes by itself in 4", "Closes by itself in 3",
-                             "Closes by itself in 2"}) {
+    for (const char* body :
+         {"Closes by itself in 5", "Closes by itself in 4", "Closes by itself in 3", "Closes by itself in 2"}) {
         ASSERT_NE(network->interstitialScreen(), nullptr) << body;
         EXPECT_EQ(network->interstitialScreen()->body(), body);
         runtime.advanceTime(1000);

@@ -13,7 +13,8 @@ void expectUpToDate(const std::string& command) {
     ASSERT_NE(pipe, nullptr);
     std::string output;
     char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    while (fgets(buffer, sizeof buffer, pipe))
+        output += buffer;
     int status = pclose(pipe);
     EXPECT_EQ(status, 0) << output;
 }

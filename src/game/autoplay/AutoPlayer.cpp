@@ -47,11 +47,17 @@ using Task = DoughPlayer::Task;
 
 // What each dough scene waits for at its labels: the goods to drop into the bowl and the stirs.
 std::vector<Task> firstDough() {
-    return {Task::drop("step1", "aa"), Task::drop("step2", "b"), Task::drop("step3", "c"), Task::drop("step4", "d"),
-            Task::drop("step5", "e"),  Task::stir("step6", GameStep3::FIRST_FREE, GameStep3::FIRST_STIR),
+    return {Task::drop("step1", "aa"),
+            Task::drop("step2", "b"),
+            Task::drop("step3", "c"),
+            Task::drop("step4", "d"),
+            Task::drop("step5", "e"),
+            Task::stir("step6", GameStep3::FIRST_FREE, GameStep3::FIRST_STIR),
             Task::stir("step7", GameStep3::SECOND_FREE, GameStep3::SECOND_STIR)};
 }
-std::vector<Task> secondDough() { return {Task::drop("step2", "b"), Task::drop("step3", "c"), Task::drop("step4", "d")}; }
+std::vector<Task> secondDough() {
+    return {Task::drop("step2", "b"), Task::drop("step3", "c"), Task::drop("step4", "d")};
+}
 std::vector<Task> thirdDough() {
     return {Task::drop("step1", "a"), Task::drop("step2", "b"), Task::drop("step3", "c"), Task::drop("step4", "d"),
             Task::stir("step5", GameStep7::FREE, GameStep7::STIR)};
@@ -64,11 +70,13 @@ AutoPlayer::AutoPlayer(rt::Runtime& runtime, Options options)
     : m_runtime(runtime), m_options(std::move(options)), m_ticker(rt::make<rt::EventDispatcher>()) {
     m_players[TITLE_FRAME] = {std::make_shared<TitlePlayer>()};
     auto turn = std::make_shared<TurnPlayer>();
-    for (int frame : TURN_FRAMES) m_players[frame] = {turn};
+    for (int frame : TURN_FRAMES)
+        m_players[frame] = {turn};
     // On the cooking steps the good-job panel, once it shows, comes before anything left of the scene.
     auto menu = std::make_shared<MenuPlayer>();
     auto fetch = std::make_shared<FetchPlayer>();
-    for (int frame : FETCH_FRAMES) m_players[frame] = {menu, fetch};
+    for (int frame : FETCH_FRAMES)
+        m_players[frame] = {menu, fetch};
     m_players[DOUGH1_FRAME] = {menu, std::make_shared<DoughPlayer>(firstDough())};
     m_players[DOUGH2_FRAME] = {menu, std::make_shared<DoughPlayer>(secondDough())};
     m_players[DOUGH3_FRAME] = {menu, std::make_shared<DoughPlayer>(thirdDough())};

@@ -34,7 +34,8 @@ std::string labelOf(const rt::DisplayObject* key) {
 // The age a grid key's label shows ("18+" shows 18), or -1 for a label without one.
 int ageOf(const std::string& label) {
     size_t digits = 0;
-    while (digits < label.size() && digits < 3 && std::isdigit(static_cast<unsigned char>(label[digits]))) ++digits;
+    while (digits < label.size() && digits < 3 && std::isdigit(static_cast<unsigned char>(label[digits])))
+        ++digits;
     return digits ? std::stoi(label.substr(0, digits)) : -1;
 }
 

@@ -17,14 +17,16 @@ Gesture Gesture::drag(const std::vector<rt::Point>& path) {
     Gesture gesture;
     if (path.empty()) return gesture;
     gesture.m_frames.push_back({{Action::Move, path.front()}, {Action::Press, path.front()}});
-    for (std::size_t i = 1; i < path.size(); ++i) gesture.m_frames.push_back({{Action::Move, path[i]}});
+    for (std::size_t i = 1; i < path.size(); ++i)
+        gesture.m_frames.push_back({{Action::Move, path[i]}});
     gesture.m_frames.back().push_back({Action::Release, path.back()});
     return gesture;
 }
 
 Gesture Gesture::hover(const std::vector<rt::Point>& path) {
     Gesture gesture;
-    for (const rt::Point& at : path) gesture.m_frames.push_back({{Action::Move, at}});
+    for (const rt::Point& at : path)
+        gesture.m_frames.push_back({{Action::Move, at}});
     return gesture;
 }
 
@@ -59,9 +61,15 @@ void Gesture::playFrame(rt::PointerInput& pointer) {
     m_frames.pop_front();
     for (const Step& step : frame) {
         switch (step.action) {
-        case Action::Move: pointer.move(step.at.x, step.at.y); break;
-        case Action::Press: pointer.press(step.at.x, step.at.y); break;
-        case Action::Release: pointer.release(step.at.x, step.at.y); break;
+        case Action::Move:
+            pointer.move(step.at.x, step.at.y);
+            break;
+        case Action::Press:
+            pointer.press(step.at.x, step.at.y);
+            break;
+        case Action::Release:
+            pointer.release(step.at.x, step.at.y);
+            break;
         }
     }
 }

@@ -50,9 +50,12 @@ std::optional<Play> ToppingPlayer::layItem(rt::MovieClip& stepMC, rt::DisplayObj
     int laid = 0;
     rt::DisplayObject* next = nullptr;
     for (const auto& child : items->children()) {
-        if (!dynamic_cast<rt::MovieClip*>(child.get()) || !isItemName(child->name()) || !ArtView::shown(*child)) continue;
-        if (onBowl(*child, bowl)) ++laid;
-        else if (!next) next = child.get();
+        if (!dynamic_cast<rt::MovieClip*>(child.get()) || !isItemName(child->name()) || !ArtView::shown(*child))
+            continue;
+        if (onBowl(*child, bowl))
+            ++laid;
+        else if (!next)
+            next = child.get();
     }
     if (!next) return std::nullopt;
     rt::Point grip = ArtView::centre(*next), origin = next->localToGlobal({0, 0});

@@ -19,7 +19,8 @@ public:
     // Records the clip, the two arguments and the clip's pointer flags, starts the pointer-follow drag, then clears
     // both flags. A second call while a drag runs replaces the record without giving the first clip its flags back:
     // callers stop the first drag themselves.
-    static void startDrag(rt::Sprite& clip, bool lockCenter = false, std::optional<rt::Rectangle> bounds = std::nullopt);
+    static void startDrag(rt::Sprite& clip, bool lockCenter = false,
+                          std::optional<rt::Rectangle> bounds = std::nullopt);
     // Ends the recorded clip's drag and gives it back its pointer flags; clears the dragging mark in every case.
     // The clip stays recorded.
     static void stopDrag();

@@ -13,13 +13,16 @@ namespace game {
 
 void MouseOverHelp::setFireTotal(double total) { m_fireTotal = rt::Value::numberToInt32(total); }
 
-void MouseOverHelp::setBindChangeFun(std::function<void()> fn) { setBindChangeHandler(HandlerAction::make(std::move(fn))); }
+void MouseOverHelp::setBindChangeFun(std::function<void()> fn) {
+    setBindChangeHandler(HandlerAction::make(std::move(fn)));
+}
 
 void MouseOverHelp::setCompleteFun(std::function<void()> fn) { setCompleteHandler(HandlerAction::make(std::move(fn))); }
 
 void MouseOverHelp::setData(rt::DisplayObjectContainer& container, const std::string& targetName,
                             const std::string& handName) {
-    setDataByMC(container, artChild<rt::DisplayObject>(container, targetName), artChild<rt::Sprite>(container, handName));
+    setDataByMC(container, artChild<rt::DisplayObject>(container, targetName),
+                artChild<rt::Sprite>(container, handName));
 }
 
 void MouseOverHelp::setDataByMC(rt::DisplayObject& container, rt::DisplayObject& target, rt::Sprite& hand) {
@@ -35,7 +38,8 @@ void MouseOverHelp::start() {
     m_hansMC->setMouseChildren(false);
     m_hansMC->startDrag(true);
     rt::Mouse::hide();
-    m_eventMap.addListener(m_container.get(), rt::Event::ENTER_FRAME, rt::Listener::of(this, &MouseOverHelp::onEnterFrame));
+    m_eventMap.addListener(m_container.get(), rt::Event::ENTER_FRAME,
+                           rt::Listener::of(this, &MouseOverHelp::onEnterFrame));
 }
 
 void MouseOverHelp::onEnterFrame(rt::Event&) {

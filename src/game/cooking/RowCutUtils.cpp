@@ -16,7 +16,8 @@ void RowCutUtils::setData(std::shared_ptr<rt::MovieClip> stepMC, std::shared_ptr
     m_stepMC = std::move(stepMC);
     m_handlerAction = std::move(handlerAction);
     int frames = m_stepMC->totalFrames();
-    for (int index = 0; index <= frames - 3; ++index) m_stepMC->setFrameScript(index, rt::whileAlive(*this, &RowCutUtils::runMid));
+    for (int index = 0; index <= frames - 3; ++index)
+        m_stepMC->setFrameScript(index, rt::whileAlive(*this, &RowCutUtils::runMid));
     m_stepMC->setFrameScript(frames - 1, rt::whileAlive(*this, &RowCutUtils::runEnd));
 }
 

@@ -19,9 +19,9 @@ namespace game::cooking {
 
 // Drives a cutting clip whose frames each hold a cut tool (an IGoodCut such as ArrowCut): on each of those frames
 // it stops the clip, re-arms the tool (an ArrowCut with the cut sound "cutMusic") and lets the clip's knife ("knif",
-// if any) follow the pointer until the cut; the tool itself lets the clip play on. At the clip's last frame the knife is hidden, the
-// clip stops and the end handler runs once (without one the clip plays on). Make it with rt::make: the frame
-// scripts hold it weakly and do nothing once it is gone.
+// if any) follow the pointer until the cut; the tool itself lets the clip play on. At the clip's last frame the knife
+// is hidden, the clip stops and the end handler runs once (without one the clip plays on). Make it with rt::make: the
+// frame scripts hold it weakly and do nothing once it is gone.
 class RowCutUtils : public rt::Object {
 public:
     // Takes the clip and the end handler (or none) and installs the frame scripts: the tool frames are every frame

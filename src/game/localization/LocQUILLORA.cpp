@@ -25,7 +25,7 @@ constexpr LanguageRow kLanguages[] = {
     {"LocQUILLORA_NL", "nl", "NL", "nederlands"},   {"LocQUILLORA_ZH", "zh", "ZH", "中文"},
     {"LocQUILLORA_DE", "de", "DE", "deutsch"},      {"LocQUILLORA_ES", "es", "ES", "español"},
     {"LocQUILLORA_IT", "it", "IT", "italiano"},     {"LocQUILLORA_JA", "ja", "JA", "日本語"},
-    {"LocQUILLORA_PL", "pl", "PL", "język polski"},       {"LocQUILLORA_SV", "sv", "SV", "svenska"},
+    {"LocQUILLORA_PL", "pl", "PL", "język polski"}, {"LocQUILLORA_SV", "sv", "SV", "svenska"},
     {"LocQUILLORA_TR", "tr", "TR", "türkçe"},       {"LocQUILLORA_KO", "ko", "KO", "한국어"},
     {"LocQUILLORA_ARA", "ar", "AR", "العربية"},     {"LocQUILLORA_MS", "ms", "MS", "bahasa Melayu"},
     {"LocQUILLORA_TH", "th", "TH", "ไทย"},          {"LocQUILLORA_DA", "da", "DA", "dansk"},
@@ -36,9 +36,7 @@ constexpr LanguageRow kLanguages[] = {
 
 } // namespace
 
-LocQUILLORA& LocQUILLORA::INS() {
-    return rt::Runtime::current()->singleton<LocQUILLORA>();
-}
+LocQUILLORA& LocQUILLORA::INS() { return rt::Runtime::current()->singleton<LocQUILLORA>(); }
 
 LocQUILLORA::LocQUILLORA() {
     for (const LanguageRow& row : kLanguages)

@@ -6,8 +6,8 @@ namespace game {
 
 // The game's localization: the texts of the publisher service's screens (the more-games screen and the promotion
 // banner) and of the game's own screens (the leave and resume screen, the ad loading screen, the rating prompt, the
-// desktop stand-ins' ads and dialogs) in 27 languages. One per run, made on first use: it registers the languages, chooses one and takes English as the
-// reserve for keys a language lacks.
+// desktop stand-ins' ads and dialogs) in 27 languages. One per run, made on first use: it registers the languages,
+// chooses one and takes English as the reserve for keys a language lacks.
 class LocQUILLORA : public LocalizationQuil {
 public:
     // The keys of the service's texts.

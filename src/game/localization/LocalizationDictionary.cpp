@@ -9,9 +9,7 @@ namespace game {
 namespace {
 
 // Lines are measured in characters (code points), not bytes, so that a short line in any script reads alike.
-bool isContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 size_t characterCount(std::string_view text) {
     size_t count = 0;

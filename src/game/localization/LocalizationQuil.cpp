@@ -21,9 +21,7 @@ constexpr int kFitSlack = 5;
 // The fitting tries at most this many sizes.
 constexpr int kMaxPasses = 100;
 
-bool isContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // Replaces the last code point of the text with a line feed.
 void lastCharacterToLineFeed(std::string& text) {
@@ -47,9 +45,7 @@ void LocalizationQuil::addLanguage(const std::vector<uint8_t>& asset, const std:
     m_arrLang.push_back({LocLanguage::textOfFile(asset), iconLabel, shortCode, longName});
 }
 
-const LocLanguage* LocalizationQuil::langNow() const {
-    return m_langNow ? &m_arrLang[*m_langNow] : nullptr;
-}
+const LocLanguage* LocalizationQuil::langNow() const { return m_langNow ? &m_arrLang[*m_langNow] : nullptr; }
 
 // --- choosing ---
 
@@ -237,7 +233,7 @@ int LocalizationQuil::countLines(rt::TextField& field, const rt::TextFormat& for
     if (lines + 1 > limit) return lines + 1;
 
     std::string built;
-    size_t lastLine = 0; // where the last line of what is built begins
+    size_t lastLine = 0;  // where the last line of what is built begins
     int widestBefore = 0; // the measured width of the widest line before it
     for (size_t i = 0; i < text.size();) {
         size_t next = i + 1;

@@ -27,12 +27,18 @@ rt::Value nullAsText(rt::Value v) { return v.isNone() ? rt::Value("null") : v; }
 
 bool compare(Op op, const rt::Value& left, const rt::Value& right) {
     switch (op) {
-    case Op::Equal: return left.toText() == right.toText();
-    case Op::NotEqual: return left.toText() != right.toText();
-    case Op::GreaterEqual: return left.toNumber() >= right.toNumber();
-    case Op::LessEqual: return left.toNumber() <= right.toNumber();
-    case Op::Greater: return left.toNumber() > right.toNumber();
-    case Op::Less: return left.toNumber() < right.toNumber();
+    case Op::Equal:
+        return left.toText() == right.toText();
+    case Op::NotEqual:
+        return left.toText() != right.toText();
+    case Op::GreaterEqual:
+        return left.toNumber() >= right.toNumber();
+    case Op::LessEqual:
+        return left.toNumber() <= right.toNumber();
+    case Op::Greater:
+        return left.toNumber() > right.toNumber();
+    case Op::Less:
+        return left.toNumber() < right.toNumber();
     }
     return false;
 }

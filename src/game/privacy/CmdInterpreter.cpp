@@ -82,8 +82,10 @@ void CmdInterpreter::runCmd(std::string_view command) {
         return;
     }
     if (command.empty()) return;
-    if (command.find('[') == std::string_view::npos) assign(command);
-    else runBlock(command);
+    if (command.find('[') == std::string_view::npos)
+        assign(command);
+    else
+        runBlock(command);
 }
 
 void CmdInterpreter::runBlock(std::string_view command) {

@@ -4,17 +4,21 @@ namespace game {
 
 std::string_view CmdText::wordBefore(std::string_view text, size_t pos) {
     size_t end = pos < text.size() ? pos : text.size();
-    while (end > 0 && isBlank(text[end - 1])) --end;
+    while (end > 0 && isBlank(text[end - 1]))
+        --end;
     size_t begin = end;
-    while (begin > 0 && !isBlank(text[begin - 1])) --begin;
+    while (begin > 0 && !isBlank(text[begin - 1]))
+        --begin;
     return text.substr(begin, end - begin);
 }
 
 std::string_view CmdText::wordAfter(std::string_view text, size_t pos) {
     size_t begin = pos;
-    while (begin < text.size() && isBlank(text[begin])) ++begin;
+    while (begin < text.size() && isBlank(text[begin]))
+        ++begin;
     size_t end = begin;
-    while (end < text.size() && !isBlank(text[end])) ++end;
+    while (end < text.size() && !isBlank(text[end]))
+        ++end;
     return begin < text.size() ? text.substr(begin, end - begin) : std::string_view();
 }
 
@@ -23,8 +27,10 @@ std::optional<CmdText::Span> CmdText::findBalanced(std::string_view text, char o
     if (start == std::string_view::npos) return std::nullopt;
     size_t depth = 0;
     for (size_t i = start; i < text.size(); ++i) {
-        if (text[i] == open) ++depth;
-        else if (text[i] == close && --depth == 0) return Span{start, i};
+        if (text[i] == open)
+            ++depth;
+        else if (text[i] == close && --depth == 0)
+            return Span{start, i};
     }
     return std::nullopt;
 }

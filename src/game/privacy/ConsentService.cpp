@@ -5,8 +5,8 @@
 #include "privacy/ConsentTable.h"
 #include "privacy/PlatformPrivacy.h"
 
-#include "runtime/core/Runtime.h"
 #include "ServiceEndpoints.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/io/UrlEncoding.h"
 
 namespace game {

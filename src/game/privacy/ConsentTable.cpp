@@ -17,10 +17,14 @@ std::optional<ConsentTable::EntryType> ConsentTable::typeOf(std::string_view key
 
 rt::Value ConsentTable::convert(const rt::Value& value, EntryType type) {
     switch (type) {
-    case EntryType::Int: return rt::Value(value.toInt32());
-    case EntryType::Num: return rt::Value(value.toNumber());
-    case EntryType::Str: return rt::Value(value.toText());
-    case EntryType::Bol: return rt::Value(value.toBool());
+    case EntryType::Int:
+        return rt::Value(value.toInt32());
+    case EntryType::Num:
+        return rt::Value(value.toNumber());
+    case EntryType::Str:
+        return rt::Value(value.toText());
+    case EntryType::Bol:
+        return rt::Value(value.toBool());
     }
     return {};
 }
@@ -52,7 +56,8 @@ void ConsentTable::setVal(const std::string& key, const rt::Value& value) {
 rt::Value ConsentTable::toStored() const {
     rt::Value::List pairs;
     pairs.reserve(m_entries.size());
-    for (const auto& [key, value] : m_entries) pairs.push_back(rt::Value(rt::Value::List{rt::Value(key), value}));
+    for (const auto& [key, value] : m_entries)
+        pairs.push_back(rt::Value(rt::Value::List{rt::Value(key), value}));
     return rt::Value(std::move(pairs));
 }
 
@@ -68,8 +73,10 @@ void ConsentTable::restore(const rt::Value& stored) {
 
 void ConsentTable::put(const std::string& key, rt::Value value) {
     auto [it, added] = m_index.emplace(key, m_entries.size());
-    if (added) m_entries.emplace_back(key, std::move(value));
-    else m_entries[it->second].second = std::move(value);
+    if (added)
+        m_entries.emplace_back(key, std::move(value));
+    else
+        m_entries[it->second].second = std::move(value);
 }
 
 } // namespace game

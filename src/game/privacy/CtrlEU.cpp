@@ -30,7 +30,8 @@ constexpr size_t kMaxLoggedText = 200;
 std::string forLog(std::string_view text) {
     if (text.size() <= kMaxLoggedText) return std::string(text);
     size_t cut = kMaxLoggedText;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut; // not inside a character
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut; // not inside a character
     return std::string(text.substr(0, cut)) + "...";
 }
 
@@ -168,9 +169,12 @@ void CtrlEU::popupXY(int x, double y) {
 // --- popups ---
 
 void CtrlEU::gotoPopup(const std::string& name) {
-    if (name == "game") leave();
-    else if (name == "privacy") PrivacyPolicy::INS().show(*this);
-    else showPopup(name);
+    if (name == "game")
+        leave();
+    else if (name == "privacy")
+        PrivacyPolicy::INS().show(*this);
+    else
+        showPopup(name);
 }
 
 void CtrlEU::showPopup(const std::string& name) {
@@ -321,9 +325,12 @@ std::optional<rt::Value> CtrlEU::getProperty(const std::string& name) const {
 
 bool CtrlEU::setProperty(const std::string& name, const rt::Value& value) {
     if (name == "btnMainPrivacy" || name == "btnMainConsent" || name == "curPopUp") return false;
-    if (name == "defaultSettingsData") m_defaultSettingsData = value.toText();
-    else if (name == "aspectStageWH") m_aspectStageWH = value.toNumber();
-    else return rt::MovieClip::setProperty(name, value);
+    if (name == "defaultSettingsData")
+        m_defaultSettingsData = value.toText();
+    else if (name == "aspectStageWH")
+        m_aspectStageWH = value.toNumber();
+    else
+        return rt::MovieClip::setProperty(name, value);
     return true;
 }
 

@@ -57,8 +57,10 @@ bool ElementPath::gotoFrame(rt::DisplayObject& target, const rt::Value& frame, b
     double number = frame.toNumber();
     rt::Value where = std::isfinite(number) ? rt::Value(number) : rt::Value(frame.toText());
     try {
-        if (play) clip->gotoAndPlay(where);
-        else clip->gotoAndStop(where);
+        if (play)
+            clip->gotoAndPlay(where);
+        else
+            clip->gotoAndStop(where);
     } catch (const std::invalid_argument&) {
         return false; // no frame of that label
     }

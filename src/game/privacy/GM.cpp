@@ -69,9 +69,12 @@ GM::HSV GM::RGBtoHSV(uint32_t color) {
     double s = max == 0 ? 0 : range / max;
     double h = 0;
     if (range > 0) {
-        if (max == r) h = 60 * (g - b) / range;
-        else if (max == g) h = 60 * (b - r) / range + 120;
-        else h = 60 * (r - g) / range + 240;
+        if (max == r)
+            h = 60 * (g - b) / range;
+        else if (max == g)
+            h = 60 * (b - r) / range + 120;
+        else
+            h = 60 * (r - g) / range + 240;
         if (h < 0) h += 360;
     }
     return {h, s, max};
@@ -84,12 +87,24 @@ GM::RGB GM::HSVtoRGB(double h, double s, double v) {
     double p = v * (1 - s), q = v * (1 - f * s), t = v * (1 - (1 - f) * s);
     double r = 0, g = 0, b = 0;
     switch (static_cast<int>(sector)) {
-    case 0: r = v, g = t, b = p; break;
-    case 1: r = q, g = v, b = p; break;
-    case 2: r = p, g = v, b = t; break;
-    case 3: r = p, g = q, b = v; break;
-    case 4: r = t, g = p, b = v; break;
-    default: r = v, g = p, b = q; break;
+    case 0:
+        r = v, g = t, b = p;
+        break;
+    case 1:
+        r = q, g = v, b = p;
+        break;
+    case 2:
+        r = p, g = v, b = t;
+        break;
+    case 3:
+        r = p, g = q, b = v;
+        break;
+    case 4:
+        r = t, g = p, b = v;
+        break;
+    default:
+        r = v, g = p, b = q;
+        break;
     }
     return {toComponent(r), toComponent(g), toComponent(b)};
 }
@@ -109,8 +124,10 @@ double GM::midHueColor(int a, int b) {
 
 double GM::rotationF(int a, int b) {
     double d = wrapHalfTurn(static_cast<double>(b) - a);
-    if (d > 1) d = d * 0.1 + 2;
-    else if (d < -1) d = d * 0.1 - 2;
+    if (d > 1)
+        d = d * 0.1 + 2;
+    else if (d < -1)
+        d = d * 0.1 - 2;
     double hue = std::trunc(a + d);
     if (hue < 0) hue += 360;
     if (hue >= 360) hue -= 360;
@@ -170,7 +187,8 @@ int GM::pdir(int x1, int y1, int x2, int y2) {
 void GM::shuffle(std::vector<rt::Value>& list) {
     if (list.empty()) return;
     RandomSource& random = RandomSource::current();
-    for (int i = 0; i < 20; ++i) std::swap(list[random.below(list.size())], list[random.below(list.size())]);
+    for (int i = 0; i < 20; ++i)
+        std::swap(list[random.below(list.size())], list[random.below(list.size())]);
 }
 
 bool GM::hitM(const rt::DisplayObject* object, bool byShape) {

@@ -16,7 +16,8 @@ public:
 
     // Shows the bar along the bottom of the root.
     virtual void show(rt::DisplayObjectContainer& root, int height, const rt::Value& textMsg,
-                      const rt::Value& learnMoreMsg, const rt::Value& learnMoreLink, const rt::Value& okayButtonMsg) = 0;
+                      const rt::Value& learnMoreMsg, const rt::Value& learnMoreLink,
+                      const rt::Value& okayButtonMsg) = 0;
     // Takes the bar off the display.
     virtual void hide() = 0;
 };

@@ -47,8 +47,10 @@ std::vector<PopupDescription::Piece> PopupDescription::parsePairs(std::string_vi
     for (size_t i = 0; i < text.size() && pairs.size() < kMaxPieces; ++i) {
         char c = text[i];
         if (c == '\'') {
-            if (inValue) pairs.push_back({key, text.substr(valueStart, i - valueStart)});
-            else key = scan.key(text);
+            if (inValue)
+                pairs.push_back({key, text.substr(valueStart, i - valueStart)});
+            else
+                key = scan.key(text);
             inValue = !inValue;
             valueStart = i + 1;
         }

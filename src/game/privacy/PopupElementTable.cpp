@@ -17,8 +17,10 @@ rt::DisplayObject* PopupElementTable::find(const std::string& name) const {
 
 void PopupElementTable::set(const std::string& name, std::shared_ptr<rt::DisplayObject> element) {
     auto it = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.first == name; });
-    if (it == m_entries.end()) m_entries.emplace_back(name, std::move(element));
-    else it->second = std::move(element);
+    if (it == m_entries.end())
+        m_entries.emplace_back(name, std::move(element));
+    else
+        it->second = std::move(element);
 }
 
 bool PopupElementTable::holds(const rt::DisplayObject* element) const {

@@ -15,7 +15,8 @@ namespace {
 // Shown and open to the pointer from the stage down to the object.
 bool shownToThePointer(const rt::DisplayObject& object) {
     if (!object.visible()) return false;
-    if (auto* interactive = dynamic_cast<const rt::InteractiveObject*>(&object); interactive && !interactive->mouseEnabled())
+    if (auto* interactive = dynamic_cast<const rt::InteractiveObject*>(&object);
+        interactive && !interactive->mouseEnabled())
         return false;
     for (const rt::DisplayObjectContainer* up = object.parent(); up; up = up->parent()) {
         if (!up->visible() || !up->mouseChildren()) return false;

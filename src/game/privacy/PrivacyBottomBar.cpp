@@ -28,10 +28,14 @@ std::shared_ptr<rt::MovieClip> libraryArt() {
 std::string escapeMarkup(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else out += c;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
     }
     return out;
 }
@@ -41,7 +45,8 @@ std::string withoutLast(const std::string& text, size_t count) {
     size_t end = text.size();
     while (count > 0 && end > 0) {
         --end;
-        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            --end;
         --count;
     }
     return text.substr(0, end);
@@ -49,7 +54,8 @@ std::string withoutLast(const std::string& text, size_t count) {
 
 int characters(const std::string& text) {
     int count = 0;
-    for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    for (char c : text)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return count;
 }
 

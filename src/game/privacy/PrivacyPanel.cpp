@@ -107,8 +107,10 @@ void PrivacyPanel::showText(const std::string& text, bool cleanUp) {
     if (PrivacyHtml::characters(m_txt->text()) < MIN_TEXT_LEN) {
         rt::trace("[PrivacyPanel] the privacy text shows too little to be kept");
         std::optional<std::string> kept = cleanUp ? PrivacyFiles::read(PrivacyFiles::POLICY_FILE) : std::nullopt;
-        if (kept && PrivacyHtml::characters(*kept) >= MIN_TEXT_LEN) showText(*kept, false);
-        else showMessage();
+        if (kept && PrivacyHtml::characters(*kept) >= MIN_TEXT_LEN)
+            showText(*kept, false);
+        else
+            showMessage();
         return;
     }
     // A text whose markup outgrows the file format is shown but not kept (PrivacyFiles logs why).
@@ -217,8 +219,10 @@ void PrivacyPanel::disposeScrolling() {
 void PrivacyPanel::onPress(rt::MouseEvent& event) {
     event.stopPropagation();
     m_lastY = event.stageY;
-    if (pressedClose(event)) hide();
-    else m_dragging = true;
+    if (pressedClose(event))
+        hide();
+    else
+        m_dragging = true;
 }
 
 void PrivacyPanel::onRelease(rt::MouseEvent&) { m_dragging = false; }

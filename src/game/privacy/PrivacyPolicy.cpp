@@ -29,8 +29,7 @@ bool readsOne(const rt::Value& value) { return !value.isNone() && value.toNumber
 
 PrivacyPolicy& PrivacyPolicy::INS() { return rt::Runtime::current()->singleton<PrivacyPolicy>(); }
 
-PrivacyPolicy::PrivacyPolicy()
-    : m_platform(std::make_unique<PlatformPrivacy>()) {
+PrivacyPolicy::PrivacyPolicy() : m_platform(std::make_unique<PlatformPrivacy>()) {
     auto factory = std::make_shared<PopupElementFactory>();
     QuilElements::registerAll(*factory);
     m_factory = std::move(factory);
@@ -39,7 +38,8 @@ PrivacyPolicy::PrivacyPolicy()
 PrivacyPolicy::~PrivacyPolicy() {
     if (m_descriptionLoader) m_descriptionLoader->close();
     if (m_euLoader) m_euLoader->close();
-    for (const auto& report : m_reports) report->close();
+    for (const auto& report : m_reports)
+        report->close();
 }
 
 // --- start ---

@@ -13,7 +13,9 @@ QuilEf::~QuilEf() = default;
 
 void QuilEf::setOnStart(const std::string& list) { runList(list); }
 
-void QuilEf::dispose() { removeEventListener(rt::MouseEvent::MOUSE_DOWN, rt::Listener::of(this, &QuilEf::onMouseDown)); }
+void QuilEf::dispose() {
+    removeEventListener(rt::MouseEvent::MOUSE_DOWN, rt::Listener::of(this, &QuilEf::onMouseDown));
+}
 
 void QuilEf::onMouseDown(rt::MouseEvent&) {
     m_clicked = true;
@@ -34,11 +36,16 @@ std::optional<rt::Value> QuilEf::getProperty(const std::string& name) const {
 }
 
 bool QuilEf::setProperty(const std::string& name, const rt::Value& value) {
-    if (name == "clicked") setClicked(value.toBool());
-    else if (name == "onStart") setOnStart(value.toText());
-    else if (name == "onPress") setOnPress(value.toText());
-    else if (name == "onEf") setOnEf(value.toText());
-    else return rt::MovieClip::setProperty(name, value);
+    if (name == "clicked")
+        setClicked(value.toBool());
+    else if (name == "onStart")
+        setOnStart(value.toText());
+    else if (name == "onPress")
+        setOnPress(value.toText());
+    else if (name == "onEf")
+        setOnEf(value.toText());
+    else
+        return rt::MovieClip::setProperty(name, value);
     return true;
 }
 

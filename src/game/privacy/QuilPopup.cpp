@@ -3,7 +3,8 @@
 namespace game {
 
 void QuilPopup::dispose() {
-    while (numChildren() > 0) removeChildAt(numChildren() - 1);
+    while (numChildren() > 0)
+        removeChildAt(numChildren() - 1);
 }
 
 std::string QuilPopup::typeName() const {

@@ -14,8 +14,7 @@
 namespace game {
 
 namespace {
-template <class T>
-CookingSteps::Entry entry(const char* name) {
+template <class T> CookingSteps::Entry entry(const char* name) {
     return {name, [] { return std::shared_ptr<IGameStep>(rt::make<T>()); }};
 }
 } // namespace

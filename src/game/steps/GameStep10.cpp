@@ -29,7 +29,8 @@ void GameStep10::play(std::shared_ptr<rt::MovieClip> mainClip) {
     rt::make<FetchGoodIndexHelp>()->setData(*m_stepMC, "step2", "b", "bowl");
     FrameUtils::frameHandler(*m_stepMC, "step3", stepScene::action(*this, &GameStep10::startRubbing));
     FrameUtils::frameHandler(*m_stepMC, "step4", stepScene::action(*this, &GameStep10::startChoice));
-    FrameUtils::frameHandler(*m_stepMC, m_stepMC->totalFrames() - 1, stepScene::action(*this, &GameStep10::onLastFrame));
+    FrameUtils::frameHandler(*m_stepMC, m_stepMC->totalFrames() - 1,
+                             stepScene::action(*this, &GameStep10::onLastFrame));
     stepScene::shutDoors(*mainClip);
 }
 
@@ -98,7 +99,8 @@ void GameStep10::onCakeClick(rt::Event& event) {
     m_eventMap.removeListener(&cake, rt::MouseEvent::CLICK, rt::Listener::of(this, &GameStep10::onCakeClick));
     cake.gotoAndStop(DataVo::taste() + 1);
     auto* animation = dynamic_cast<rt::MovieClip*>(cake.numChildren() > 0 ? cake.getChildAt(0) : nullptr);
-    if (!animation) throw std::runtime_error("art: cakeMC frame " + std::to_string(DataVo::taste() + 1) + " has no animation");
+    if (!animation)
+        throw std::runtime_error("art: cakeMC frame " + std::to_string(DataVo::taste() + 1) + " has no animation");
     m_cakeAnimation = animation->self<rt::MovieClip>();
     animation->gotoAndPlay(1);
     FrameUtils::frameHandler(*animation, animation->totalFrames() - 1,

@@ -16,7 +16,8 @@ namespace game {
 void GameStep12::play(std::shared_ptr<rt::MovieClip> mainClip) {
     m_stepMC = stepScene::stepClip(*mainClip);
     FrameUtils::frameHandler(*m_stepMC, "step1", stepScene::action(*this, &GameStep12::startChoice));
-    FrameUtils::frameHandler(*m_stepMC, m_stepMC->totalFrames() - 1, stepScene::action(*this, &GameStep12::onLastFrame));
+    FrameUtils::frameHandler(*m_stepMC, m_stepMC->totalFrames() - 1,
+                             stepScene::action(*this, &GameStep12::onLastFrame));
     stepScene::shutDoors(*mainClip);
 }
 

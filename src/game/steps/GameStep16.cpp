@@ -82,10 +82,12 @@ void GameStep16::onNextClick(rt::Event& event) {
 }
 
 void GameStep16::dispose() {
-    for (const auto& help : m_fetchHelps) help->dispose();
+    for (const auto& help : m_fetchHelps)
+        help->dispose();
     m_fetchHelps.clear();
     if (m_step16Help) m_step16Help->dispose();
-    if (m_btnNext) m_btnNext->removeEventListener(rt::MouseEvent::CLICK, rt::Listener::of(this, &GameStep16::onNextClick));
+    if (m_btnNext)
+        m_btnNext->removeEventListener(rt::MouseEvent::CLICK, rt::Listener::of(this, &GameStep16::onNextClick));
     if (m_itemsMC)
         m_itemsMC->removeEventListener(rt::MouseEvent::MOUSE_DOWN, rt::Listener::of(this, &GameStep16::onItemPressed));
     DragManager::stopDrag();

@@ -15,7 +15,8 @@ void GameStep3::play(std::shared_ptr<rt::MovieClip> mainClip) {
     // Each drop lets the clip play on to the next label; the index box shows the good's number.
     const char* drops[][2] = {{"step1", "aa"}, {"step2", "b"}, {"step3", "c"}, {"step4", "d"}, {"step5", "e"}};
     int indexFrame = 1;
-    for (const auto& [label, good] : drops) CookUtils::FetchAndPutDown(*m_stepMC, label, good, "bowl", indexFrame++);
+    for (const auto& [label, good] : drops)
+        CookUtils::FetchAndPutDown(*m_stepMC, label, good, "bowl", indexFrame++);
     rt::make<StirHelp>()->setLabelData(*m_stepMC, "step6", FIRST_FREE, FIRST_STIR, "pb", {}, STIR_TOTAL, true);
     rt::make<StirHelp>()->setLabelData(*m_stepMC, "step7", SECOND_FREE, SECOND_STIR, "pb", &stepScene::showGoodJob,
                                        STIR_TOTAL, false);

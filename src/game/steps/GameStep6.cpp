@@ -11,7 +11,8 @@ namespace game {
 void GameStep6::play(std::shared_ptr<rt::MovieClip> mainClip) {
     m_stepMC = stepScene::stepClip(*mainClip);
     const char* drops[][2] = {{"step2", "b"}, {"step3", "c"}, {"step4", "d"}};
-    for (const auto& [label, good] : drops) rt::make<FetchGoodIndexHelp>()->setData(*m_stepMC, label, good, "bowl");
+    for (const auto& [label, good] : drops)
+        rt::make<FetchGoodIndexHelp>()->setData(*m_stepMC, label, good, "bowl");
     FrameUtils::frameHandler(*m_stepMC, m_stepMC->totalFrames() - 1, stepScene::action(*this, &GameStep6::onLastFrame));
     stepScene::shutDoors(*mainClip);
     FrameUtils::playSound(*m_stepMC, "waterSound2", "mix1", "mix2");

@@ -13,7 +13,8 @@ void GameStep7::play(std::shared_ptr<rt::MovieClip> mainClip) {
     m_stepMC->gotoAndStop(1);
     const char* drops[][2] = {{"step1", "a"}, {"step2", "b"}, {"step3", "c"}, {"step4", "d"}};
     int indexFrame = 1;
-    for (const auto& [label, good] : drops) CookUtils::FetchAndPutDown(*m_stepMC, label, good, "bowl", indexFrame++);
+    for (const auto& [label, good] : drops)
+        CookUtils::FetchAndPutDown(*m_stepMC, label, good, "bowl", indexFrame++);
     rt::make<StirHelp>()->setLabelData(*m_stepMC, "step5", FREE, STIR, "pb", {}, STIR_TOTAL, true);
     FrameUtils::frameHandler(*m_stepMC, m_stepMC->totalFrames() - 1, stepScene::action(*this, &GameStep7::onLastFrame));
     stepScene::shutDoors(*mainClip);

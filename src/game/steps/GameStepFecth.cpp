@@ -14,8 +14,7 @@ void GameStepFecth::play(std::shared_ptr<rt::MovieClip> mainClip) {
     m_help->setDeskContainerEnabeld(false);
     auto& desk = artChild<rt::DisplayObjectContainer>(*mainClip, "deskContainer");
     auto& list = artChild<rt::MovieClip>(*mainClip, "showContainer");
-    m_help->setFetchData(mainClip, desk.self<rt::DisplayObjectContainer>(),
-                         list.self<rt::MovieClip>());
+    m_help->setFetchData(mainClip, desk.self<rt::DisplayObjectContainer>(), list.self<rt::MovieClip>());
     // The desk only shows what was found; its items must never take a tap meant for the goods.
     m_help->setDeskContainerEnabled();
     m_help->start();

@@ -1,7 +1,7 @@
 #include "steps/HomeGameStep.h"
 
-#include "GameMain.h"
 #include "AdMobAsV3.h"
+#include "GameMain.h"
 #include "webgame/API.h"
 #include "webgame/common/GameType.h"
 #include "webgame/common/MusicController.h"

@@ -1,7 +1,7 @@
 #include "steps/NewEndStep.h"
 
-#include "GameMain.h"
 #include "AdMobAsV3.h"
+#include "GameMain.h"
 #include "webgame/API.h"
 #include "webgame/DataVo.h"
 #include "webgame/common/GameType.h"
@@ -20,8 +20,8 @@ void NewEndStep::play(std::shared_ptr<rt::MovieClip> mainClip) {
     m_main = std::move(mainClip);
     std::weak_ptr<rt::Object> weak = weak_from_this();
     FrameUtils::frameHandler(*m_main, m_main->totalFrames() - 1, HandlerAction::make([weak] {
-                                 if (auto alive = std::static_pointer_cast<NewEndStep>(weak.lock())) alive->endScript();
-                             }));
+        if (auto alive = std::static_pointer_cast<NewEndStep>(weak.lock())) alive->endScript();
+    }));
     auto& bowl = artChild<rt::MovieClip>(*m_main, "bowl");
     bowl.gotoAndStop(DataVo::taste());
     auto& food = artChild<rt::DisplayObjectContainer>(bowl, "food");

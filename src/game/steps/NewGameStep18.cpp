@@ -50,7 +50,8 @@ void NewGameStep18::play(std::shared_ptr<rt::MovieClip> mainClip) {
     m_eventMap.addListener(m_timer.get(), rt::TimerEvent::TIMER, rt::Listener::of(this, &NewGameStep18::onTimer));
     m_eventMap.addListener(m_bowl.get(), rt::Event::ENTER_FRAME, rt::Listener::of(this, &NewGameStep18::onBowlFrame));
     m_fireObj.clear();
-    m_eventMap.addListener(m_main.get(), rt::MouseEvent::MOUSE_DOWN, rt::Listener::of(this, &NewGameStep18::onMainDown));
+    m_eventMap.addListener(m_main.get(), rt::MouseEvent::MOUSE_DOWN,
+                           rt::Listener::of(this, &NewGameStep18::onMainDown));
 
     rebuildItems();
 
@@ -70,8 +71,10 @@ void NewGameStep18::play(std::shared_ptr<rt::MovieClip> mainClip) {
 // are in the bowl's coordinates, so each topping lands where it was dropped.
 void NewGameStep18::rebuildItems() {
     std::vector<const PosVo*> records;
-    for (const auto& [name, record] : DataVo::posData()) records.push_back(&record);
-    std::stable_sort(records.begin(), records.end(), [](const PosVo* a, const PosVo* b) { return a->index < b->index; });
+    for (const auto& [name, record] : DataVo::posData())
+        records.push_back(&record);
+    std::stable_sort(records.begin(), records.end(),
+                     [](const PosVo* a, const PosVo* b) { return a->index < b->index; });
     rt::SymbolFactory* art = rt::Runtime::current()->symbols();
     for (const PosVo* record : records) {
         std::shared_ptr<rt::DisplayObject> item = art ? art->create(record->clzName) : nullptr;
@@ -181,7 +184,8 @@ void NewGameStep18::onBowlFrame(rt::Event&) {
         it = m_fireObj.erase(it);
     }
     if (m_catchIndex < FIRE_NUM || !wasEmpty) return;
-    m_eventMap.removeListener(m_bowl.get(), rt::Event::ENTER_FRAME, rt::Listener::of(this, &NewGameStep18::onBowlFrame));
+    m_eventMap.removeListener(m_bowl.get(), rt::Event::ENTER_FRAME,
+                              rt::Listener::of(this, &NewGameStep18::onBowlFrame));
     // NOTE: the sequencer disposes of this step inside the send; nothing may follow it here.
     API::eventListener().send(GameType::NEXT_GAME);
 }
@@ -209,7 +213,8 @@ void NewGameStep18::onMainUp(rt::Event&) {
         m_fireObj[fire->name()] = fire; // it falls on from where it was let go
     if (m_catchIndex < FIRE_NUM) return;
     m_timer->stop();
-    m_eventMap.removeListener(m_main.get(), rt::MouseEvent::MOUSE_DOWN, rt::Listener::of(this, &NewGameStep18::onMainDown));
+    m_eventMap.removeListener(m_main.get(), rt::MouseEvent::MOUSE_DOWN,
+                              rt::Listener::of(this, &NewGameStep18::onMainDown));
 }
 
 void NewGameStep18::caught(const std::shared_ptr<rt::Sprite>& fire) {
@@ -222,7 +227,8 @@ void NewGameStep18::caught(const std::shared_ptr<rt::Sprite>& fire) {
     });
     const double baked = static_cast<double>(m_catchIndex) / FIRE_NUM;
     fadeTo(m_nowFood, baked);
-    for (const auto& [name, item] : m_otherFoodObj) fadeTo(item, 1 - baked);
+    for (const auto& [name, item] : m_otherFoodObj)
+        fadeTo(item, 1 - baked);
     fadeTo(m_oldResourceMC, 1 - baked);
 }
 

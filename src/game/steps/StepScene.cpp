@@ -19,7 +19,8 @@ void shutDoors(rt::MovieClip& main) {
 }
 
 void setDoors(FindThingsHelp& help) {
-    for (const char* name : DOORS) help.setDoor(name, DOOR_SOUND);
+    for (const char* name : DOORS)
+        help.setDoor(name, DOOR_SOUND);
 }
 
 void showGoodJob() { API::eventListener().send(GameType::SHOW_MENU, 1); }

@@ -40,8 +40,7 @@ constexpr rt::Rectangle corners(double left, double top, double right, double bo
 void showGoodJob();
 
 // A frame-hook action that runs the member function while the owner exists.
-template <class T>
-std::shared_ptr<IHandlerAction> action(T& owner, void (T::*fn)()) {
+template <class T> std::shared_ptr<IHandlerAction> action(T& owner, void (T::*fn)()) {
     return HandlerAction::make(rt::whileAlive(owner, fn));
 }
 

@@ -21,8 +21,7 @@ enum class FramePhase {
     Render,
 };
 
-inline constexpr std::array<FramePhase, 5> kFramePhases = {FramePhase::Advance, FramePhase::EnterFrame,
-                                                           FramePhase::FrameScripts, FramePhase::ExitFrame,
-                                                           FramePhase::Render};
+inline constexpr std::array<FramePhase, 5> kFramePhases = {
+    FramePhase::Advance, FramePhase::EnterFrame, FramePhase::FrameScripts, FramePhase::ExitFrame, FramePhase::Render};
 
 } // namespace rt

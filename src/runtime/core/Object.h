@@ -15,8 +15,7 @@ public:
 };
 
 // Makes a shared object of type T; the one way to create runtime objects, so that shared_from_this works.
-template <class T, class... Args>
-std::shared_ptr<T> make(Args&&... args) {
+template <class T, class... Args> std::shared_ptr<T> make(Args&&... args) {
     return std::make_shared<T>(std::forward<Args>(args)...);
 }
 

@@ -94,7 +94,8 @@ void Runtime::deliverPosted() {
 void Runtime::advanceTo(double ms, int maxTicks) {
     // Work done outside any update (set-up code, tests) ends here, before the next delivery.
     if (m_updateDepth == 0) drainFrameScripts();
-    for (auto& hook : std::vector<std::function<void()>>(m_deliveryHooks)) hook();
+    for (auto& hook : std::vector<std::function<void()>>(m_deliveryHooks))
+        hook();
     int ticks = 0;
     for (;;) {
         deliverPosted();
@@ -138,10 +139,12 @@ void Runtime::runPhase(FramePhase phase) {
         m_phaseFailed = !guarded([this] { advancePhase(); });
         break;
     case FramePhase::EnterFrame:
-        if (!m_phaseFailed) guarded([this] {
-            for (auto& hook : std::vector<std::function<void()>>(m_frameHooks)) hook();
-            m_frameBroadcast.send(Event::ENTER_FRAME);
-        });
+        if (!m_phaseFailed)
+            guarded([this] {
+                for (auto& hook : std::vector<std::function<void()>>(m_frameHooks))
+                    hook();
+                m_frameBroadcast.send(Event::ENTER_FRAME);
+            });
         break;
     case FramePhase::FrameScripts:
         --m_updateDepth;

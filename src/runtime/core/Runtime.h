@@ -101,8 +101,7 @@ public:
 
     // --- singletons ---
     // The run's single instance of T, made on first use, destroyed (last made first) when the runtime ends.
-    template <class T>
-    T& singleton() {
+    template <class T> T& singleton() {
         auto it = m_singletons.find(std::type_index(typeid(T)));
         if (it != m_singletons.end()) return *static_cast<T*>(it->second.get());
         auto made = std::make_shared<T>();
@@ -111,14 +110,12 @@ public:
         m_singletonOrder.push_back(std::move(made));
         return ref;
     }
-    template <class T>
-    T* findSingleton() {
+    template <class T> T* findSingleton() {
         auto it = m_singletons.find(std::type_index(typeid(T)));
         return it == m_singletons.end() ? nullptr : static_cast<T*>(it->second.get());
     }
     // Puts a given instance in place (tests and back ends choose implementations this way).
-    template <class T>
-    void setSingleton(std::shared_ptr<T> instance) {
+    template <class T> void setSingleton(std::shared_ptr<T> instance) {
         m_singletons[std::type_index(typeid(T))] = instance;
         m_singletonOrder.push_back(std::move(instance));
     }

@@ -17,15 +17,18 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 
 // Skips a run of decimal digits from `i`; returns how many there were.
 size_t skipDigits(std::string_view text, size_t& i) {
     size_t start = i;
-    while (i < text.size() && isDigit(text[i])) ++i;
+    while (i < text.size() && isDigit(text[i]))
+        ++i;
     return i - start;
 }
 
@@ -64,8 +67,8 @@ long long decimalMagnitude(std::string_view literal) {
     if (point == std::string_view::npos) point = mantissa.size();
     size_t first = mantissa.find_first_of("123456789");
     if (first == std::string_view::npos) return 0;
-    long long position = first < point ? static_cast<long long>(point - first) - 1
-                                       : -static_cast<long long>(first - point);
+    long long position =
+        first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
     return position + exponent;
 }
 
@@ -132,13 +135,19 @@ Value::Value(ObjectRef o) {
 
 double Value::toNumber() const {
     switch (kind()) {
-    case Kind::None: return 0;
-    case Kind::Bool: return asBool() ? 1 : 0;
-    case Kind::Number: return asNumber();
-    case Kind::Text: return textToNumber(asText());
-    case Kind::List: return textToNumber(listToText(asList()));
+    case Kind::None:
+        return 0;
+    case Kind::Bool:
+        return asBool() ? 1 : 0;
+    case Kind::Number:
+        return asNumber();
+    case Kind::Text:
+        return textToNumber(asText());
+    case Kind::List:
+        return textToNumber(listToText(asList()));
     case Kind::Object:
-    case Kind::Map: return kNaN;
+    case Kind::Map:
+        return kNaN;
     }
     return kNaN;
 }
@@ -149,26 +158,38 @@ uint32_t Value::toUint32() const { return numberToUint32(toNumber()); }
 
 bool Value::toBool() const {
     switch (kind()) {
-    case Kind::None: return false;
-    case Kind::Bool: return asBool();
-    case Kind::Number: return asNumber() != 0 && !std::isnan(asNumber());
-    case Kind::Text: return !asText().empty();
+    case Kind::None:
+        return false;
+    case Kind::Bool:
+        return asBool();
+    case Kind::Number:
+        return asNumber() != 0 && !std::isnan(asNumber());
+    case Kind::Text:
+        return !asText().empty();
     case Kind::Object:
     case Kind::List:
-    case Kind::Map: return true;
+    case Kind::Map:
+        return true;
     }
     return true;
 }
 
 std::string Value::toText() const {
     switch (kind()) {
-    case Kind::None: return "null";
-    case Kind::Bool: return asBool() ? "true" : "false";
-    case Kind::Number: return numberToText(asNumber());
-    case Kind::Text: return asText();
-    case Kind::Object: return "[object " + asObject()->typeName() + "]";
-    case Kind::List: return listToText(asList());
-    case Kind::Map: return "[object Object]";
+    case Kind::None:
+        return "null";
+    case Kind::Bool:
+        return asBool() ? "true" : "false";
+    case Kind::Number:
+        return numberToText(asNumber());
+    case Kind::Text:
+        return asText();
+    case Kind::Object:
+        return "[object " + asObject()->typeName() + "]";
+    case Kind::List:
+        return listToText(asList());
+    case Kind::Map:
+        return "[object Object]";
     }
     return {};
 }

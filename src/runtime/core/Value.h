@@ -83,8 +83,7 @@ public:
     Map& asMap() { return std::get<Map>(m_data); }
 
     // The referred object as T, or null when this is no object or an object of another class.
-    template <class T>
-    std::shared_ptr<T> as() const {
+    template <class T> std::shared_ptr<T> as() const {
         if (!isObject()) return nullptr;
         return std::dynamic_pointer_cast<T>(asObject());
     }

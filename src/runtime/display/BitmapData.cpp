@@ -66,7 +66,8 @@ void BitmapData::fillRect(const Rectangle& r, uint32_t argb) {
     uint32_t p = premultiply(argb);
     auto* data = cairo_image_surface_get_data(m_surface);
     int stride = cairo_image_surface_get_stride(m_surface);
-    for (int y = y0; y < y1; ++y) std::fill_n(reinterpret_cast<uint32_t*>(data + y * stride) + x0, std::max(0, x1 - x0), p);
+    for (int y = y0; y < y1; ++y)
+        std::fill_n(reinterpret_cast<uint32_t*>(data + y * stride) + x0, std::max(0, x1 - x0), p);
     markDirty();
 }
 

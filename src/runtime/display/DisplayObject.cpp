@@ -229,17 +229,28 @@ std::optional<Value> DisplayObject::getProperty(const std::string& name) const {
 }
 
 bool DisplayObject::setProperty(const std::string& name, const Value& value) {
-    if (name == "x") setX(value.toNumber());
-    else if (name == "y") setY(value.toNumber());
-    else if (name == "scaleX") setScaleX(value.toNumber());
-    else if (name == "scaleY") setScaleY(value.toNumber());
-    else if (name == "rotation") setRotation(value.toNumber());
-    else if (name == "alpha") setAlpha(value.toNumber());
-    else if (name == "visible") setVisible(value.toBool());
-    else if (name == "width") setWidth(value.toNumber());
-    else if (name == "height") setHeight(value.toNumber());
-    else if (name == "name") setName(value.toText());
-    else return false;
+    if (name == "x")
+        setX(value.toNumber());
+    else if (name == "y")
+        setY(value.toNumber());
+    else if (name == "scaleX")
+        setScaleX(value.toNumber());
+    else if (name == "scaleY")
+        setScaleY(value.toNumber());
+    else if (name == "rotation")
+        setRotation(value.toNumber());
+    else if (name == "alpha")
+        setAlpha(value.toNumber());
+    else if (name == "visible")
+        setVisible(value.toBool());
+    else if (name == "width")
+        setWidth(value.toNumber());
+    else if (name == "height")
+        setHeight(value.toNumber());
+    else if (name == "name")
+        setName(value.toText());
+    else
+        return false;
     return true;
 }
 

@@ -84,8 +84,7 @@ public:
     virtual DisplayObjectContainer* asContainer() { return nullptr; }
     // This object as a shared pointer to T, a type the object is (the cast is not checked); by default to itself as
     // a display object.
-    template <std::derived_from<DisplayObject> T = DisplayObject>
-    std::shared_ptr<T> self() {
+    template <std::derived_from<DisplayObject> T = DisplayObject> std::shared_ptr<T> self() {
         return std::static_pointer_cast<T>(shared_from_this());
     }
 

@@ -8,7 +8,8 @@
 namespace rt {
 
 DisplayObjectContainer::~DisplayObjectContainer() {
-    for (auto& child : m_children) child->m_parent = nullptr;
+    for (auto& child : m_children)
+        child->m_parent = nullptr;
 }
 
 DisplayObject* DisplayObjectContainer::addChild(std::shared_ptr<DisplayObject> child) {
@@ -20,7 +21,8 @@ DisplayObject* DisplayObjectContainer::addChild(std::shared_ptr<DisplayObject> c
 DisplayObject* DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
     if (!child) throw std::invalid_argument("addChildAt: null child");
     if (child.get() == this) throw std::invalid_argument("addChildAt: an object cannot be its own child");
-    if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get()); asContainer && asContainer->contains(this))
+    if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get());
+        asContainer && asContainer->contains(this))
         throw std::invalid_argument("addChildAt: an object cannot be added to its own descendant");
     if (child->parent()) child->parent()->removeChild(child.get());
     if (index < 0 || index > numChildren()) throw std::out_of_range("addChildAt: index out of range");
@@ -62,7 +64,8 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
 }
 
 void DisplayObjectContainer::removeChildren() {
-    while (!m_children.empty()) removeChildAt(numChildren() - 1);
+    while (!m_children.empty())
+        removeChildAt(numChildren() - 1);
 }
 
 DisplayObject* DisplayObjectContainer::getChildAt(int index) const {
@@ -158,8 +161,10 @@ std::optional<Value> DisplayObjectContainer::getProperty(const std::string& name
 }
 
 bool DisplayObjectContainer::setProperty(const std::string& name, const Value& value) {
-    if (name == "mouseChildren") setMouseChildren(value.toBool());
-    else return InteractiveObject::setProperty(name, value);
+    if (name == "mouseChildren")
+        setMouseChildren(value.toBool());
+    else
+        return InteractiveObject::setProperty(name, value);
     return true;
 }
 

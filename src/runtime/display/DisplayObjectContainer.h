@@ -25,8 +25,9 @@ public:
     DisplayObject* getChildAt(int index) const;
     // The first child with that name, or null.
     DisplayObject* getChildByName(const std::string& name) const;
-    template <class T>
-    T* getChildByNameAs(const std::string& name) const { return dynamic_cast<T*>(getChildByName(name)); }
+    template <class T> T* getChildByNameAs(const std::string& name) const {
+        return dynamic_cast<T*>(getChildByName(name));
+    }
     int getChildIndex(const DisplayObject* child) const;
     void setChildIndex(DisplayObject* child, int index);
     void swapChildren(DisplayObject* a, DisplayObject* b);

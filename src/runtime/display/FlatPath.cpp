@@ -94,7 +94,8 @@ void FlatPath::quadTo(Point c, Point p) {
     Extrema extrema;
     quadExtremum(q[0].x, c.x, p.x, extrema);
     quadExtremum(q[0].y, c.y, p.y, extrema);
-    for (int i = 0; i < extrema.count; ++i) include(quadAt(q, extrema.t[i]));
+    for (int i = 0; i < extrema.count; ++i)
+        include(quadAt(q, extrema.t[i]));
     addFlattened(chordsFor(secondDifference(q[0], c, p), 2), quadAt, q, p);
     include(p);
 }
@@ -105,7 +106,8 @@ void FlatPath::cubicTo(Point c1, Point c2, Point p) {
     Extrema extrema;
     cubicExtrema(q[0].x, c1.x, c2.x, p.x, extrema);
     cubicExtrema(q[0].y, c1.y, c2.y, p.y, extrema);
-    for (int i = 0; i < extrema.count; ++i) include(cubicAt(q, extrema.t[i]));
+    for (int i = 0; i < extrema.count; ++i)
+        include(cubicAt(q, extrema.t[i]));
     double bend = std::max(secondDifference(q[0], c1, c2), secondDifference(c1, c2, p));
     addFlattened(chordsFor(bend, 3), cubicAt, q, p);
     include(p);
@@ -185,7 +187,8 @@ void FlatPath::include(Point p) {
 
 // Adds the chord ends of a curve after its start; the last one is the exact end point.
 void FlatPath::addFlattened(int chords, Point (*at)(const Point*, double), const Point* controls, Point end) {
-    for (int i = 1; i < chords; ++i) m_points.push_back(at(controls, static_cast<double>(i) / chords));
+    for (int i = 1; i < chords; ++i)
+        m_points.push_back(at(controls, static_cast<double>(i) / chords));
     m_points.push_back(end);
 }
 

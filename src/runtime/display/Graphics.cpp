@@ -20,9 +20,12 @@ double halfWidth(const Graphics::Stroke& stroke) {
 
 Point endOf(const Graphics::Segment& segment) {
     switch (segment.op) {
-    case Graphics::Op::Curve: return segment.p[1];
-    case Graphics::Op::Cubic: return segment.p[2];
-    default: return segment.p[0];
+    case Graphics::Op::Curve:
+        return segment.p[1];
+    case Graphics::Op::Cubic:
+        return segment.p[2];
+    default:
+        return segment.p[0];
     }
 }
 
@@ -30,11 +33,21 @@ FlatPath flatten(const std::vector<Graphics::Segment>& segments) {
     FlatPath flat;
     for (const Graphics::Segment& s : segments) {
         switch (s.op) {
-        case Graphics::Op::Move: flat.moveTo(s.p[0]); break;
-        case Graphics::Op::Line: flat.lineTo(s.p[0]); break;
-        case Graphics::Op::Curve: flat.quadTo(s.p[0], s.p[1]); break;
-        case Graphics::Op::Cubic: flat.cubicTo(s.p[0], s.p[1], s.p[2]); break;
-        case Graphics::Op::Close: flat.close(); break;
+        case Graphics::Op::Move:
+            flat.moveTo(s.p[0]);
+            break;
+        case Graphics::Op::Line:
+            flat.lineTo(s.p[0]);
+            break;
+        case Graphics::Op::Curve:
+            flat.quadTo(s.p[0], s.p[1]);
+            break;
+        case Graphics::Op::Cubic:
+            flat.cubicTo(s.p[0], s.p[1], s.p[2]);
+            break;
+        case Graphics::Op::Close:
+            flat.close();
+            break;
         }
     }
     return flat;
@@ -61,8 +74,12 @@ void tracePath(cairo_t* cr, const std::vector<Graphics::Segment>& segments) {
     Point at;
     for (const Graphics::Segment& s : segments) {
         switch (s.op) {
-        case Graphics::Op::Move: cairo_move_to(cr, s.p[0].x, s.p[0].y); break;
-        case Graphics::Op::Line: cairo_line_to(cr, s.p[0].x, s.p[0].y); break;
+        case Graphics::Op::Move:
+            cairo_move_to(cr, s.p[0].x, s.p[0].y);
+            break;
+        case Graphics::Op::Line:
+            cairo_line_to(cr, s.p[0].x, s.p[0].y);
+            break;
         case Graphics::Op::Curve: {
             // The cubic with controls two thirds of the way to the quadratic's control is the same curve.
             Point c = s.p[0], end = s.p[1];
@@ -70,8 +87,12 @@ void tracePath(cairo_t* cr, const std::vector<Graphics::Segment>& segments) {
                            end.x + 2.0 / 3 * (c.x - end.x), end.y + 2.0 / 3 * (c.y - end.y), end.x, end.y);
             break;
         }
-        case Graphics::Op::Cubic: cairo_curve_to(cr, s.p[0].x, s.p[0].y, s.p[1].x, s.p[1].y, s.p[2].x, s.p[2].y); break;
-        case Graphics::Op::Close: cairo_close_path(cr); break;
+        case Graphics::Op::Cubic:
+            cairo_curve_to(cr, s.p[0].x, s.p[0].y, s.p[1].x, s.p[1].y, s.p[2].x, s.p[2].y);
+            break;
+        case Graphics::Op::Close:
+            cairo_close_path(cr);
+            break;
         }
         double x, y;
         cairo_get_current_point(cr, &x, &y);

@@ -9,9 +9,12 @@ std::optional<Value> InteractiveObject::getProperty(const std::string& name) con
 }
 
 bool InteractiveObject::setProperty(const std::string& name, const Value& value) {
-    if (name == "mouseEnabled") setMouseEnabled(value.toBool());
-    else if (name == "doubleClickEnabled") setDoubleClickEnabled(value.toBool());
-    else return DisplayObject::setProperty(name, value);
+    if (name == "mouseEnabled")
+        setMouseEnabled(value.toBool());
+    else if (name == "doubleClickEnabled")
+        setDoubleClickEnabled(value.toBool());
+    else
+        return DisplayObject::setProperty(name, value);
     return true;
 }
 

@@ -112,7 +112,8 @@ void MovieClip::applyFrame(int frame) {
         if (object && object->parent() == this) removeChild(object.get());
     }
     std::vector<const Placement*> placements;
-    for (const auto& p : m_timeline->frames[frame - 1].placements) placements.push_back(&p);
+    for (const auto& p : m_timeline->frames[frame - 1].placements)
+        placements.push_back(&p);
     std::stable_sort(placements.begin(), placements.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
     for (const Placement* p : placements) {
         int start = m_timeline->spanStart(p->id, frame);
@@ -164,8 +165,10 @@ int MovieClip::insertionIndexForDepth(int depth) const {
 }
 
 void MovieClip::setFrameScript(int frameIndex, std::function<void()> script) {
-    if (script) m_scripts[frameIndex] = std::move(script);
-    else m_scripts.erase(frameIndex);
+    if (script)
+        m_scripts[frameIndex] = std::move(script);
+    else
+        m_scripts.erase(frameIndex);
 }
 
 bool MovieClip::hasFrameScript(int frameIndex) const { return m_scripts.count(frameIndex) != 0; }

@@ -33,9 +33,12 @@ std::optional<Value> Sprite::getProperty(const std::string& name) const {
 }
 
 bool Sprite::setProperty(const std::string& name, const Value& value) {
-    if (name == "buttonMode") setButtonMode(value.toBool());
-    else if (name == "useHandCursor") setUseHandCursor(value.toBool());
-    else return DisplayObjectContainer::setProperty(name, value);
+    if (name == "buttonMode")
+        setButtonMode(value.toBool());
+    else if (name == "useHandCursor")
+        setUseHandCursor(value.toBool());
+    else
+        return DisplayObjectContainer::setProperty(name, value);
     return true;
 }
 

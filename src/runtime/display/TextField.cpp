@@ -68,9 +68,7 @@ void TextField::setText(std::string_view text) {
     contentChanged();
 }
 
-std::string TextField::htmlText() const {
-    return HtmlText::serialize(m_content);
-}
+std::string TextField::htmlText() const { return HtmlText::serialize(m_content); }
 
 void TextField::setHtmlText(std::string_view markup) {
     auto whiteSpace = m_condenseWhite ? HtmlText::WhiteSpace::Condense : HtmlText::WhiteSpace::Keep;
@@ -86,9 +84,7 @@ void TextField::appendText(std::string_view text) {
 
 // --- formats ---
 
-void TextField::setDefaultTextFormat(const TextFormat& format) {
-    m_defaultFormat.merge(format);
-}
+void TextField::setDefaultTextFormat(const TextFormat& format) { m_defaultFormat.merge(format); }
 
 std::pair<int, int> TextField::formatRange(int begin, int end) const {
     if (begin < 0 && end < 0) return {0, length()};
@@ -107,9 +103,7 @@ TextFormat TextField::getTextFormat(int begin, int end) const {
     return m_content.commonFormat(from, to, m_defaultFormat);
 }
 
-uint32_t TextField::textColor() const {
-    return m_content.formatAt(0, m_defaultFormat).color.value_or(0);
-}
+uint32_t TextField::textColor() const { return m_content.formatAt(0, m_defaultFormat).color.value_or(0); }
 
 void TextField::setTextColor(uint32_t color) {
     TextFormat format;
@@ -224,9 +218,7 @@ FormattedText TextField::displayedText() const {
 
 // --- measurement and scrolling ---
 
-int TextField::scrollV() const {
-    return std::clamp(m_scrollV, 1, maxScrollV());
-}
+int TextField::scrollV() const { return std::clamp(m_scrollV, 1, maxScrollV()); }
 
 double TextField::scrollOffset() const {
     int first = scrollV();

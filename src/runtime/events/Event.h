@@ -47,10 +47,8 @@ public:
     // The object the event was sent to, and the one whose listeners run now. Valid during dispatch.
     EventDispatcher* target() const { return m_target; }
     EventDispatcher* currentTarget() const { return m_currentTarget; }
-    template <class T>
-    T* targetAs() const { return dynamic_cast<T*>(m_target); }
-    template <class T>
-    T* currentTargetAs() const { return dynamic_cast<T*>(m_currentTarget); }
+    template <class T> T* targetAs() const { return dynamic_cast<T*>(m_target); }
+    template <class T> T* currentTargetAs() const { return dynamic_cast<T*>(m_currentTarget); }
 
     // Stops the event after the listeners of the current object have run.
     void stopPropagation() { m_stopped = true; }

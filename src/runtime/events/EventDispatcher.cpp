@@ -71,7 +71,8 @@ bool EventDispatcher::dispatchEvent(Event& event) {
     // object on the path alive until the dispatch ends.
     std::vector<std::shared_ptr<Object>> protectors;
     std::vector<EventDispatcher*> path;
-    for (EventDispatcher* d = eventParent(); d; d = d->eventParent()) path.push_back(d);
+    for (EventDispatcher* d = eventParent(); d; d = d->eventParent())
+        path.push_back(d);
     if (auto self = weak_from_this().lock()) protectors.push_back(std::move(self));
     for (auto* d : path)
         if (auto p = d->weak_from_this().lock()) protectors.push_back(std::move(p));
@@ -81,7 +82,8 @@ bool EventDispatcher::dispatchEvent(Event& event) {
     event.m_stopped = event.m_stoppedNow = false;
 
     event.m_phase = Event::Phase::Capturing;
-    for (auto it = path.rbegin(); it != path.rend() && !event.m_stopped; ++it) (*it)->runListeners(event, true);
+    for (auto it = path.rbegin(); it != path.rend() && !event.m_stopped; ++it)
+        (*it)->runListeners(event, true);
     if (!event.m_stopped) {
         event.m_phase = Event::Phase::AtTarget;
         runListeners(event, false);

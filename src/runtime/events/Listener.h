@@ -22,13 +22,13 @@ public:
 
     Listener() = default;
     Listener(Fn fn) : m_fn(std::move(fn)), m_id(nextId()) {}
-    template <class F, class = std::enable_if_t<std::is_invocable_v<F, Event&> && !std::is_same_v<std::decay_t<F>, Listener>>>
+    template <class F,
+              class = std::enable_if_t<std::is_invocable_v<F, Event&> && !std::is_same_v<std::decay_t<F>, Listener>>>
     Listener(F f) : Listener(Fn(std::move(f))) {}
 
     // A listener that calls obj->method(event); E may be a subclass of Event (the event is cast, and a listener
     // given an event of another class is not called).
-    template <class T, class E>
-    static Listener of(T* obj, void (T::*method)(E&)) {
+    template <class T, class E> static Listener of(T* obj, void (T::*method)(E&)) {
         Listener l;
         l.m_fn = [obj, method](Event& e) {
             if constexpr (std::is_same_v<E, Event>) {
@@ -57,8 +57,7 @@ public:
     uint64_t id() const { return m_id; }
 
 private:
-    template <class M>
-    static std::string methodKey(M method) {
+    template <class M> static std::string methodKey(M method) {
         std::string key(typeid(M).name());
         char bytes[sizeof(M)];
         std::memcpy(bytes, &method, sizeof(M));

@@ -20,7 +20,8 @@ std::shared_ptr<DisplayObject> refOf(DisplayObject* object) {
 
 std::vector<DisplayObject*> chainOf(DisplayObject* object) {
     std::vector<DisplayObject*> chain;
-    for (DisplayObject* node = object; node; node = node->parent()) chain.push_back(node);
+    for (DisplayObject* node = object; node; node = node->parent())
+        chain.push_back(node);
     return chain;
 }
 } // namespace
@@ -93,7 +94,8 @@ void PointerInput::updateHover(InteractiveObject* target) {
         dispatchMouse(oldTarget, MouseEvent::MOUSE_OUT, Travel::Bubbles, target);
         for (DisplayObject* node : oldChain) {
             if (std::find(newChain.begin(), newChain.end(), node) != newChain.end()) break;
-            if (auto* io = dynamic_cast<InteractiveObject*>(node)) dispatchMouse(io, MouseEvent::ROLL_OUT, Travel::StaysOnTarget, target);
+            if (auto* io = dynamic_cast<InteractiveObject*>(node))
+                dispatchMouse(io, MouseEvent::ROLL_OUT, Travel::StaysOnTarget, target);
         }
     }
     if (!target) return;

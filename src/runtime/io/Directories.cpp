@@ -50,26 +50,16 @@ const fs::path& Directories::ensure(Folder& folder) {
     return folder.path;
 }
 
-const fs::path& Directories::appStorage() {
-    return ensure(m_appStorage);
-}
-const fs::path& Directories::documents() {
-    return ensure(m_documents);
-}
-const fs::path& Directories::home() {
-    return ensure(m_home);
-}
+const fs::path& Directories::appStorage() { return ensure(m_appStorage); }
+const fs::path& Directories::documents() { return ensure(m_documents); }
+const fs::path& Directories::home() { return ensure(m_home); }
 
 void Directories::setAppStorage(fs::path dir) {
     m_appStorage = {std::move(dir), false};
     m_appStorageSet = true;
 }
-void Directories::setDocuments(fs::path dir) {
-    m_documents = {std::move(dir), false};
-}
-void Directories::setHome(fs::path dir) {
-    m_home = {std::move(dir), false};
-}
+void Directories::setDocuments(fs::path dir) { m_documents = {std::move(dir), false}; }
+void Directories::setHome(fs::path dir) { m_home = {std::move(dir), false}; }
 
 void Directories::setRoot(const fs::path& root) {
     setAppStorage(root / "app");

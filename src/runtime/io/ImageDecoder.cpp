@@ -17,9 +17,7 @@ namespace {
 
 using Result = IoResult<std::shared_ptr<BitmapData>>;
 
-std::string sizeText(int width, int height) {
-    return std::to_string(width) + "x" + std::to_string(height);
-}
+std::string sizeText(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
 
 // Frees an SDL surface when it goes out of scope.
 struct SurfaceHolder {

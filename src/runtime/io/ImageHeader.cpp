@@ -9,18 +9,10 @@ namespace {
 
 using Bytes = std::span<const uint8_t>;
 
-uint32_t be16(Bytes b, size_t at) {
-    return (uint32_t(b[at]) << 8) | b[at + 1];
-}
-uint32_t be32(Bytes b, size_t at) {
-    return (be16(b, at) << 16) | be16(b, at + 2);
-}
-uint32_t le16(Bytes b, size_t at) {
-    return uint32_t(b[at]) | (uint32_t(b[at + 1]) << 8);
-}
-uint32_t le24(Bytes b, size_t at) {
-    return le16(b, at) | (uint32_t(b[at + 2]) << 16);
-}
+uint32_t be16(Bytes b, size_t at) { return (uint32_t(b[at]) << 8) | b[at + 1]; }
+uint32_t be32(Bytes b, size_t at) { return (be16(b, at) << 16) | be16(b, at + 2); }
+uint32_t le16(Bytes b, size_t at) { return uint32_t(b[at]) | (uint32_t(b[at + 1]) << 8); }
+uint32_t le24(Bytes b, size_t at) { return le16(b, at) | (uint32_t(b[at + 2]) << 16); }
 bool startsWith(Bytes b, size_t at, const char* text) {
     size_t n = std::strlen(text);
     return b.size() >= at + n && std::memcmp(b.data() + at, text, n) == 0;

@@ -8,8 +8,8 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -37,9 +37,7 @@ std::shared_ptr<LocalStore> LocalStore::getLocal(const std::string& name) {
     return runtime->singleton<LocalStoreRegistry>().get(name);
 }
 
-LocalStore::LocalStore(std::string name, fs::path file) : m_name(std::move(name)), m_file(std::move(file)) {
-    load();
-}
+LocalStore::LocalStore(std::string name, fs::path file) : m_name(std::move(name)), m_file(std::move(file)) { load(); }
 
 void LocalStore::load() {
     removeStaleTemporaries();

@@ -71,8 +71,6 @@ bool UrlOpener::openWithDesktop(const std::string& url) {
     return true;
 }
 
-bool navigateToURL(const std::string& url) {
-    return UrlOpener::current().open(url);
-}
+bool navigateToURL(const std::string& url) { return UrlOpener::current().open(url); }
 
 } // namespace rt

@@ -65,9 +65,7 @@ nlohmann::json ValueJson::toJsonAt(const Value& value, const std::string& path, 
     return map;
 }
 
-std::optional<Value> ValueJson::fromJson(const nlohmann::json& json) {
-    return fromJsonAt(json, 0);
-}
+std::optional<Value> ValueJson::fromJson(const nlohmann::json& json) { return fromJsonAt(json, 0); }
 
 std::optional<Value> ValueJson::fromJsonAt(const nlohmann::json& json, int depth) {
     if (json.is_null()) return Value();

@@ -95,7 +95,8 @@ FilterList readFilters(const nlohmann::json& list, const ArtContext& ctx) {
     if (!list.is_array()) ctx.fail("\"filters\" must be a list");
     if (list.size() > kMaxFilters) ctx.fail("more than " + std::to_string(kMaxFilters) + " filters on one placement");
     FilterList out;
-    for (const auto& j : list) out.push_back(readOne(j, ctx));
+    for (const auto& j : list)
+        out.push_back(readOne(j, ctx));
     return out;
 }
 

@@ -17,7 +17,8 @@ std::vector<uint8_t> readAssetFile(const std::filesystem::path& path, std::uintm
     std::error_code ec;
     auto size = std::filesystem::file_size(path, ec);
     if (ec) throw std::runtime_error(path.string() + ": cannot read (" + ec.message() + ")");
-    if (size > maxBytes) throw std::runtime_error(path.string() + ": file too large (" + std::to_string(size) + " bytes)");
+    if (size > maxBytes)
+        throw std::runtime_error(path.string() + ": file too large (" + std::to_string(size) + " bytes)");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error(path.string() + ": cannot open");
     std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
@@ -82,8 +83,8 @@ std::string requireText(const nlohmann::json& obj, const char* key, const ArtCon
 
 std::vector<double> readNumbers(const nlohmann::json& value, std::size_t minCount, std::size_t maxCount,
                                 const std::string& what, const ArtContext& ctx) {
-    std::string count = minCount == maxCount ? std::to_string(minCount)
-                                             : std::to_string(minCount) + " to " + std::to_string(maxCount);
+    std::string count =
+        minCount == maxCount ? std::to_string(minCount) : std::to_string(minCount) + " to " + std::to_string(maxCount);
     if (!value.is_array() || value.size() < minCount || value.size() > maxCount)
         ctx.fail(what + " must be a list of " + count + " numbers");
     std::vector<double> out;

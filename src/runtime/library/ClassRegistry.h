@@ -20,11 +20,10 @@ public:
     using Maker = std::function<std::shared_ptr<Sprite>()>;
 
     // Binds T (a MovieClip, or a plain Sprite for sprite symbols) to a symbol; binding again replaces it.
-    template <class T>
-    void bind(const std::string& typeName) {
+    template <class T> void bind(const std::string& typeName) {
         static_assert(std::is_base_of_v<Sprite, T>, "a bound class derives from rt::MovieClip or rt::Sprite");
-        m_bindings[typeName] = Binding{[] { return std::shared_ptr<Sprite>(rt::make<T>()); },
-                                       std::is_base_of_v<MovieClip, T>};
+        m_bindings[typeName] =
+            Binding{[] { return std::shared_ptr<Sprite>(rt::make<T>()); }, std::is_base_of_v<MovieClip, T>};
     }
 
     bool isBound(const std::string& typeName) const { return m_bindings.count(typeName) != 0; }

@@ -10,10 +10,10 @@ namespace rt {
 namespace {
 
 constexpr std::pair<const char*, double (*)(double)> kNames[] = {
-    {"quadIn", Easing::quadIn},       {"quadOut", Easing::quadOut},     {"quadInOut", Easing::quadInOut},
-    {"cubicIn", Easing::cubicIn},     {"cubicOut", Easing::cubicOut},   {"cubicInOut", Easing::cubicInOut},
-    {"sineIn", Easing::sineIn},       {"sineOut", Easing::sineOut},     {"sineInOut", Easing::sineInOut},
-    {"backIn", Easing::backIn},       {"backOut", Easing::backOut},
+    {"quadIn", Easing::quadIn},   {"quadOut", Easing::quadOut},   {"quadInOut", Easing::quadInOut},
+    {"cubicIn", Easing::cubicIn}, {"cubicOut", Easing::cubicOut}, {"cubicInOut", Easing::cubicInOut},
+    {"sineIn", Easing::sineIn},   {"sineOut", Easing::sineOut},   {"sineInOut", Easing::sineInOut},
+    {"backIn", Easing::backIn},   {"backOut", Easing::backOut},
 };
 
 } // namespace

@@ -64,8 +64,7 @@ void Library::readIndex() {
 void Library::addSymbols(const std::string& file) {
     for (auto& def : SymbolParser(m_dir).parseFile(file)) {
         auto [it, added] = m_symbols.emplace(def->name, def);
-        if (!added)
-            ArtContext{file, def->name}.fail("is defined twice (first in " + it->second->file + ")");
+        if (!added) ArtContext{file, def->name}.fail("is defined twice (first in " + it->second->file + ")");
         if (m_symbols.size() > art_limits::kMaxSymbols) ArtContext{file, {}}.fail("too many symbols");
     }
 }
@@ -133,7 +132,8 @@ const SymbolDef* Library::symbol(const std::string& typeName) const {
 
 std::vector<std::string> Library::symbolNames() const {
     std::vector<std::string> out;
-    for (const auto& [name, def] : m_symbols) out.push_back(name);
+    for (const auto& [name, def] : m_symbols)
+        out.push_back(name);
     return out;
 }
 
@@ -148,18 +148,26 @@ std::shared_ptr<DisplayObject> Library::create(const std::string& typeName) {
 std::shared_ptr<DisplayObject> Library::makeObject(const SymbolDef& def) {
     std::shared_ptr<DisplayObject> object;
     switch (def.kind) {
-    case SymbolKind::Clip: return makeClip(def);
-    case SymbolKind::Sprite: return makeSprite(def);
-    case SymbolKind::Button: return makeButton(def);
-    case SymbolKind::Text: return makeText(def);
+    case SymbolKind::Clip:
+        return makeClip(def);
+    case SymbolKind::Sprite:
+        return makeSprite(def);
+    case SymbolKind::Button:
+        return makeButton(def);
+    case SymbolKind::Text:
+        return makeText(def);
     case SymbolKind::Shape: {
         auto shape = rt::make<Shape>();
         def.drawing.drawInto(shape->graphics());
         object = shape;
         break;
     }
-    case SymbolKind::Svg: object = rt::make<SvgShape>(def.svg); break;
-    case SymbolKind::Bitmap: object = rt::make<Bitmap>(def.bitmap, def.smoothing); break;
+    case SymbolKind::Svg:
+        object = rt::make<SvgShape>(def.svg);
+        break;
+    case SymbolKind::Bitmap:
+        object = rt::make<Bitmap>(def.bitmap, def.smoothing);
+        break;
     }
     object->setTypeName(def.name);
     if (def.kind != SymbolKind::Bitmap) object->setSharedContentId(contentId(def));
@@ -200,7 +208,8 @@ std::shared_ptr<DisplayObject> Library::makeSprite(const SymbolDef& def) {
     def.drawing.drawInto(sprite->graphics());
     sprite->setSharedContentId(contentId(def));
     std::vector<const Placement*> placements;
-    for (const auto& p : def.timeline->frames[0].placements) placements.push_back(&p);
+    for (const auto& p : def.timeline->frames[0].placements)
+        placements.push_back(&p);
     std::stable_sort(placements.begin(), placements.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
     for (const Placement* p : placements) {
         auto child = create(p->symbol);
@@ -221,8 +230,10 @@ std::shared_ptr<DisplayObject> Library::makeText(const SymbolDef& def) {
     field->setSelectable(t.selectable);
     // The format first: text set afterwards takes it.
     field->setDefaultTextFormat(t.format);
-    if (t.html) field->setHtmlText(*t.html);
-    else field->setText(t.text);
+    if (t.html)
+        field->setHtmlText(*t.html);
+    else
+        field->setText(t.text);
     return field;
 }
 
@@ -249,7 +260,8 @@ std::shared_ptr<Sound> Library::sound(const std::string& name) {
 
 std::vector<std::string> Library::soundNames() const {
     std::vector<std::string> out;
-    for (const auto& [name, file] : m_soundFiles) out.push_back(name);
+    for (const auto& [name, file] : m_soundFiles)
+        out.push_back(name);
     return out;
 }
 

@@ -33,8 +33,9 @@ public:
     // its construction hook run. Null for an unknown name; std::logic_error when the bound class cannot show the
     // symbol (a clip symbol bound to a class that is not a MovieClip).
     std::shared_ptr<DisplayObject> create(const std::string& typeName) override;
-    template <class T>
-    std::shared_ptr<T> createAs(const std::string& typeName) { return std::dynamic_pointer_cast<T>(create(typeName)); }
+    template <class T> std::shared_ptr<T> createAs(const std::string& typeName) {
+        return std::dynamic_pointer_cast<T>(create(typeName));
+    }
 
     // The symbol the game's stage shows first; empty when the index names none.
     const std::string& rootSymbol() const { return m_root; }

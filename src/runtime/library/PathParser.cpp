@@ -87,9 +87,15 @@ void PathParser::command(char op) {
         m_pen = m_start = point(at);
         m_segments.push_back({Op::Move, {m_pen}});
         return;
-    case 'L': m_pen = point(at); break;
-    case 'H': m_pen.x = rel ? m_pen.x + number() : number(); break;
-    case 'V': m_pen.y = rel ? m_pen.y + number() : number(); break;
+    case 'L':
+        m_pen = point(at);
+        break;
+    case 'H':
+        m_pen.x = rel ? m_pen.x + number() : number();
+        break;
+    case 'V':
+        m_pen.y = rel ? m_pen.y + number() : number();
+        break;
     case 'Q': {
         Point c = point(at);
         m_pen = point(at);
@@ -107,7 +113,8 @@ void PathParser::command(char op) {
         m_pen = m_start;
         m_segments.push_back({Op::Close, {m_start}});
         return;
-    default: fail(std::string("unsupported command '") + op + "'");
+    default:
+        fail(std::string("unsupported command '") + op + "'");
     }
     m_segments.push_back({Op::Line, {m_pen}});
 }

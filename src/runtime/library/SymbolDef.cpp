@@ -12,20 +12,29 @@ std::vector<std::string> SymbolDef::references() const {
     };
     if (timeline)
         for (const auto& frame : timeline->frames)
-            for (const auto& p : frame.placements) note(p.symbol);
-    for (const auto& s : states) note(s);
+            for (const auto& p : frame.placements)
+                note(p.symbol);
+    for (const auto& s : states)
+        note(s);
     return out;
 }
 
 const char* symbolKindName(SymbolKind kind) {
     switch (kind) {
-    case SymbolKind::Clip: return "clip";
-    case SymbolKind::Sprite: return "sprite";
-    case SymbolKind::Button: return "button";
-    case SymbolKind::Shape: return "shape";
-    case SymbolKind::Svg: return "svg";
-    case SymbolKind::Bitmap: return "bitmap";
-    case SymbolKind::Text: return "text";
+    case SymbolKind::Clip:
+        return "clip";
+    case SymbolKind::Sprite:
+        return "sprite";
+    case SymbolKind::Button:
+        return "button";
+    case SymbolKind::Shape:
+        return "shape";
+    case SymbolKind::Svg:
+        return "svg";
+    case SymbolKind::Bitmap:
+        return "bitmap";
+    case SymbolKind::Text:
+        return "text";
     }
     return "?";
 }

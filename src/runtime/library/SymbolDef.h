@@ -31,7 +31,7 @@ struct TextSymbol {
 struct SymbolDef {
     std::string name;
     SymbolKind kind = SymbolKind::Sprite;
-    std::string file; // the symbol file it came from, for messages
+    std::string file;        // the symbol file it came from, for messages
     bool decorative = false; // every object made of it takes no pointer input (DisplayObject::decorative)
 
     std::shared_ptr<const TimelineData> timeline; // clip; sprite (its children as one frame)

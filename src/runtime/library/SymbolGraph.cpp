@@ -10,7 +10,8 @@ namespace rt {
 void SymbolGraph::check(const SymbolMap& symbols) {
     SymbolGraph graph(symbols);
     graph.checkReferences();
-    for (const auto& [name, def] : symbols) graph.visitFrom(name);
+    for (const auto& [name, def] : symbols)
+        graph.visitFrom(name);
 }
 
 void SymbolGraph::checkReferences() const {
@@ -41,7 +42,8 @@ void SymbolGraph::visitFrom(const std::string& start) {
             if (mark == Mark::OnPath) {
                 std::string cycle;
                 auto from = std::find_if(path.begin(), path.end(), [&](const Step& s) { return s.name == ref; });
-                for (auto it = from; it != path.end(); ++it) cycle += it->name + " -> ";
+                for (auto it = from; it != path.end(); ++it)
+                    cycle += it->name + " -> ";
                 const auto& def = *m_symbols.at(ref);
                 ArtContext{def.file, ref}.fail("places itself: " + cycle + ref);
             }
@@ -49,7 +51,8 @@ void SymbolGraph::visitFrom(const std::string& start) {
             continue;
         }
         int height = 1;
-        for (const auto& ref : top.refs) height = std::max(height, m_height[ref] + 1);
+        for (const auto& ref : top.refs)
+            height = std::max(height, m_height[ref] + 1);
         if (height > kMaxNesting) {
             const auto& def = *m_symbols.at(top.name);
             ArtContext{def.file, top.name}.fail("nests symbols deeper than " + std::to_string(kMaxNesting) + " levels");

@@ -39,7 +39,8 @@ TextFormat readFormat(const nlohmann::json& j, const ArtContext& ctx) {
 
 std::filesystem::path SymbolParser::resolve(const std::string& relative, const ArtContext& ctx) const {
     std::filesystem::path p(relative);
-    if (relative.empty() || p.is_absolute() || p.has_root_name()) ctx.fail("\"" + relative + "\" must be a relative path");
+    if (relative.empty() || p.is_absolute() || p.has_root_name())
+        ctx.fail("\"" + relative + "\" must be a relative path");
     for (const auto& part : p)
         if (part == "..") ctx.fail("\"" + relative + "\" may not leave the assets folder");
     return m_dir / p;
@@ -52,7 +53,8 @@ std::vector<std::shared_ptr<SymbolDef>> SymbolParser::parseFile(const std::strin
         fileCtx.fail("a symbol file must be {\"symbols\": [...]}");
     if (doc["symbols"].size() > art_limits::kMaxSymbols) fileCtx.fail("too many symbols");
     m_out.clear();
-    for (const auto& j : doc["symbols"]) parseSymbol(j, relativeFile);
+    for (const auto& j : doc["symbols"])
+        parseSymbol(j, relativeFile);
     return std::move(m_out);
 }
 
@@ -68,16 +70,23 @@ void SymbolParser::parseSymbol(const nlohmann::json& j, const std::string& file)
     std::string kind = requireText(j, "kind", ctx);
     // Pushed before its parts so inline button states follow their button.
     m_out.push_back(def);
-    if (kind == "clip") def->kind = SymbolKind::Clip, parseClip(j, *def, ctx);
-    else if (kind == "sprite") def->kind = SymbolKind::Sprite, parseSprite(j, *def, ctx);
-    else if (kind == "button") def->kind = SymbolKind::Button, parseButton(j, *def, ctx);
+    if (kind == "clip")
+        def->kind = SymbolKind::Clip, parseClip(j, *def, ctx);
+    else if (kind == "sprite")
+        def->kind = SymbolKind::Sprite, parseSprite(j, *def, ctx);
+    else if (kind == "button")
+        def->kind = SymbolKind::Button, parseButton(j, *def, ctx);
     else if (kind == "shape") {
         def->kind = SymbolKind::Shape;
         def->drawing = VectorDrawing::parse(j.value("draw", nlohmann::json::array()), ctx);
-    } else if (kind == "svg") def->kind = SymbolKind::Svg, parseSvg(j, *def, ctx);
-    else if (kind == "bitmap") def->kind = SymbolKind::Bitmap, parseBitmap(j, *def, ctx);
-    else if (kind == "text") def->kind = SymbolKind::Text, parseText(j, *def, ctx);
-    else ctx.fail("unknown kind \"" + kind + "\"");
+    } else if (kind == "svg")
+        def->kind = SymbolKind::Svg, parseSvg(j, *def, ctx);
+    else if (kind == "bitmap")
+        def->kind = SymbolKind::Bitmap, parseBitmap(j, *def, ctx);
+    else if (kind == "text")
+        def->kind = SymbolKind::Text, parseText(j, *def, ctx);
+    else
+        ctx.fail("unknown kind \"" + kind + "\"");
 }
 
 void SymbolParser::parseClip(const nlohmann::json& j, SymbolDef& def, const ArtContext& ctx) {

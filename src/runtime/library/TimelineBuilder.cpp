@@ -48,7 +48,8 @@ int TimelineBuilder::totalFramesOf(const nlohmann::json& symbol, const nlohmann:
     int last = 1;
     for (const auto& layer : layers)
         if (layer.is_object() && layer.contains("keys") && layer["keys"].is_array())
-            for (const auto& key : layer["keys"]) last = std::max(last, keyFrame(key, m_ctx));
+            for (const auto& key : layer["keys"])
+                last = std::max(last, keyFrame(key, m_ctx));
     if (symbol.contains("labels") && symbol["labels"].is_object())
         for (const auto& [name, frame] : symbol["labels"].items())
             if (frame.is_number()) // clamped as a double: a label at 1e300 has no int

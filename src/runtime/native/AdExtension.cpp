@@ -18,7 +18,8 @@ AdExtension::AdExtension()
 AdExtension::~AdExtension() = default;
 
 void AdExtension::setCurrent(std::shared_ptr<AdExtension> extension) {
-    if (Runtime* runtime = Runtime::current()) runtime->singleton<CurrentAdExtension>().extension = std::move(extension);
+    if (Runtime* runtime = Runtime::current())
+        runtime->singleton<CurrentAdExtension>().extension = std::move(extension);
 }
 
 std::shared_ptr<AdExtension> AdExtension::current() {

@@ -19,9 +19,11 @@ void BoxBlur::blurLine(uint8_t* line, int count, int step, int channels, int rad
     const uint32_t window = uint32_t(2 * radius + 1);
     const uint32_t half = window / 2;
     for (int c = 0; c < channels; ++c) {
-        for (int i = 0; i < count; ++i) scratch[i] = line[size_t(i) * size_t(step) + size_t(c)];
+        for (int i = 0; i < count; ++i)
+            scratch[i] = line[size_t(i) * size_t(step) + size_t(c)];
         uint32_t sum = 0;
-        for (int i = 0; i < std::min(radius, count); ++i) sum += scratch[i];
+        for (int i = 0; i < std::min(radius, count); ++i)
+            sum += scratch[i];
         for (int i = 0; i < count; ++i) {
             int enter = i + radius, leave = i - radius - 1;
             if (enter < count) sum += scratch[enter];

@@ -71,12 +71,14 @@ void ColorTransformer::apply(cairo_surface_t* image, const ColorTransform& t) {
     const int width = cairo_image_surface_get_width(image);
     const int height = cairo_image_surface_get_height(image);
     const int stride = cairo_image_surface_get_stride(image);
-    const bool multipliersOnly = t.redOffset == 0 && t.greenOffset == 0 && t.blueOffset == 0 &&
-                                 t.alphaOffset == 0 && t.alphaMultiplier == 1;
+    const bool multipliersOnly =
+        t.redOffset == 0 && t.greenOffset == 0 && t.blueOffset == 0 && t.alphaOffset == 0 && t.alphaMultiplier == 1;
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
-        if (multipliersOnly) scalePremultiplied(row, width, t);
-        else transformGeneral(row, width, t);
+        if (multipliersOnly)
+            scalePremultiplied(row, width, t);
+        else
+            transformGeneral(row, width, t);
     }
     cairo_surface_mark_dirty(image);
 }

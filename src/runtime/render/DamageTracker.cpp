@@ -35,7 +35,7 @@ void DamageTracker::visit(const DisplayObject& object, uint64_t signature, const
 // Marks as changed the units outside the longest subsequence whose previous orders still increase (patience
 // sorting, O(n log n)); those are exactly the ones that moved relative to the rest.
 void DamageTracker::markReordered() {
-    std::vector<int> tails;   // index into m_visits of the smallest tail of each run length
+    std::vector<int> tails; // index into m_visits of the smallest tail of each run length
     std::vector<int> parent(m_visits.size(), -1);
     for (size_t i = 0; i < m_visits.size(); ++i) {
         int order = m_visits[i].previousOrder;
@@ -43,11 +43,14 @@ void DamageTracker::markReordered() {
         auto pos = std::lower_bound(tails.begin(), tails.end(), order,
                                     [&](int v, int o) { return m_visits[size_t(v)].previousOrder < o; });
         if (pos != tails.begin()) parent[i] = *(pos - 1);
-        if (pos == tails.end()) tails.push_back(int(i));
-        else *pos = int(i);
+        if (pos == tails.end())
+            tails.push_back(int(i));
+        else
+            *pos = int(i);
     }
     std::vector<bool> kept(m_visits.size(), false);
-    for (int i = tails.empty() ? -1 : tails.back(); i >= 0; i = parent[size_t(i)]) kept[size_t(i)] = true;
+    for (int i = tails.empty() ? -1 : tails.back(); i >= 0; i = parent[size_t(i)])
+        kept[size_t(i)] = true;
     for (size_t i = 0; i < m_visits.size(); ++i) {
         Visit& v = m_visits[i];
         if (v.previousOrder >= 0 && !kept[i] && !v.changed) {
@@ -64,7 +67,8 @@ void DamageTracker::finish(DirtyRegion& region) {
         if (v.changed) region.add(v.record->bounds);
         v.record->order = int(i);
     }
-    for (const Rectangle& r : m_oldBounds) region.add(r);
+    for (const Rectangle& r : m_oldBounds)
+        region.add(r);
     for (auto it = m_records.begin(); it != m_records.end();) {
         if (it->second.frame != m_frame) {
             region.add(it->second.bounds);

@@ -35,7 +35,8 @@ void DirtyRegion::addAll() {
 
 double DirtyRegion::area() const {
     double sum = 0;
-    for (const Rectangle& r : m_rects) sum += areaOf(r);
+    for (const Rectangle& r : m_rects)
+        sum += areaOf(r);
     return sum;
 }
 
@@ -53,9 +54,7 @@ struct PairCost {
         return {areaOf(a.united(b)) - own, own, a.intersects(b)};
     }
     // Within `slack` (a share of the pair's own area; infinity merges unconditionally).
-    bool allowed(double slack) const {
-        return overlap || std::isinf(slack) || waste <= slack * own + kFreePixels;
-    }
+    bool allowed(double slack) const { return overlap || std::isinf(slack) || waste <= slack * own + kFreePixels; }
 };
 
 // The rectangles being merged with the cost of every pair and, per rectangle, its cheapest allowed partner among the
@@ -68,7 +67,8 @@ public:
     explicit PairTable(std::vector<Rectangle>& rects)
         : m_rects(rects), m_n(rects.size()), m_alive(m_n, true), m_costs(m_n * m_n), m_best(m_n), m_live(m_n) {
         for (size_t i = 0; i < m_n; ++i)
-            for (size_t j = i + 1; j < m_n; ++j) cost(i, j) = PairCost::of(rects[i], rects[j]);
+            for (size_t j = i + 1; j < m_n; ++j)
+                cost(i, j) = PairCost::of(rects[i], rects[j]);
     }
     ~PairTable() {
         size_t kept = 0;
@@ -102,8 +102,10 @@ public:
         for (size_t k = 0; k < bestI; ++k) {
             if (!m_alive[k]) continue;
             cost(k, bestI) = PairCost::of(m_rects[k], m_rects[bestI]);
-            if (m_best[k] == bestI || m_best[k] == bestJ) findBest(k);
-            else offer(k, bestI);
+            if (m_best[k] == bestI || m_best[k] == bestJ)
+                findBest(k);
+            else
+                offer(k, bestI);
         }
         for (size_t k = bestI + 1; k < bestJ; ++k)
             if (m_alive[k] && m_best[k] == bestJ) findBest(k);
@@ -142,18 +144,22 @@ private:
 void DirtyRegion::merge() {
     if (m_rects.size() > kMaxGathered) {
         Rectangle all;
-        for (const Rectangle& r : m_rects) all = all.united(r);
+        for (const Rectangle& r : m_rects)
+            all = all.united(r);
         m_rects.assign(1, all);
     }
     {
         PairTable table(m_rects);
         table.allow(kFreeSlack);
-        while (table.live() > 1 && table.mergeOnePair()) {}
+        while (table.live() > 1 && table.mergeOnePair()) {
+        }
         table.allow(std::numeric_limits<double>::infinity());
-        while (table.live() > kMaxMerged && table.mergeOnePair()) {}
+        while (table.live() > kMaxMerged && table.mergeOnePair()) {
+        }
         // Merging by force may have made new overlaps.
         table.allow(kFreeSlack);
-        while (table.live() > 1 && table.mergeOnePair()) {}
+        while (table.live() > 1 && table.mergeOnePair()) {
+        }
     }
     if (!m_limit.isEmpty() && area() > kWholeShare * areaOf(m_limit)) addAll();
 }

@@ -6,7 +6,6 @@
 
 #include <cairo.h>
 
-
 namespace rt {
 
 void FilterCache::clear() {
@@ -62,9 +61,7 @@ std::optional<FilterCache::Placement> FilterCache::find(const RenderNode& node) 
     return placed(entry, node);
 }
 
-bool FilterCache::fits(const Rectangle& area) const {
-    return area.width * area.height * 4 <= double(m_capacity) / 4;
-}
+bool FilterCache::fits(const Rectangle& area) const { return area.width * area.height * 4 <= double(m_capacity) / 4; }
 
 bool FilterCache::makeRoom(size_t bytes) {
     while (m_bytes + bytes > m_capacity && !m_lru.empty() && m_lru.back().usedFrame + kRecentRenders < m_frame)

@@ -60,13 +60,12 @@ Layer FilterPainter::apply(const Filter& filter, const Layer& input) {
     if (!input.valid()) return {};
     if (auto* s = std::get_if<DropShadowFilter>(&filter)) {
         Point d = shadowOffset(*s);
-        return shadow({s->color, s->alpha, s->blurX, s->blurY, s->strength, d.x, d.y, s->inner, s->knockout,
-                       s->hideObject},
-                      input);
+        return shadow(
+            {s->color, s->alpha, s->blurX, s->blurY, s->strength, d.x, d.y, s->inner, s->knockout, s->hideObject},
+            input);
     }
     if (auto* g = std::get_if<GlowFilter>(&filter))
-        return shadow({g->color, g->alpha, g->blurX, g->blurY, g->strength, 0, 0, g->inner, g->knockout, false},
-                      input);
+        return shadow({g->color, g->alpha, g->blurX, g->blurY, g->strength, 0, 0, g->inner, g->knockout, false}, input);
     return blur(std::get<BlurFilter>(filter), input);
 }
 
@@ -79,7 +78,8 @@ cairo_surface_t* FilterPainter::alphaMask(const Layer& input, int padX, int padY
     for (int y = 0; y < input.height(); ++y) {
         auto* src = reinterpret_cast<const uint32_t*>(in + size_t(y) * size_t(input.stride()));
         unsigned char* dst = out + size_t(y + padY) * size_t(outStride) + size_t(padX);
-        for (int x = 0; x < input.width(); ++x) dst[x] = uint8_t(src[x] >> 24);
+        for (int x = 0; x < input.width(); ++x)
+            dst[x] = uint8_t(src[x] >> 24);
     }
     return mask;
 }

@@ -21,8 +21,7 @@ Layer::~Layer() {
     if (m_surface) cairo_surface_destroy(m_surface);
 }
 
-Layer::Layer(Layer&& other) noexcept
-    : m_surface(std::exchange(other.m_surface, nullptr)), m_area(other.m_area) {}
+Layer::Layer(Layer&& other) noexcept : m_surface(std::exchange(other.m_surface, nullptr)), m_area(other.m_area) {}
 
 Layer& Layer::operator=(Layer&& other) noexcept {
     if (this != &other) {
@@ -57,8 +56,10 @@ void Layer::setAsSource(cairo_t* cr, double x, double y) const {
 void Layer::paintOnto(cairo_t* cr, double alpha) const {
     if (!m_surface) return;
     setAsSource(cr);
-    if (alpha >= 1) cairo_paint(cr);
-    else cairo_paint_with_alpha(cr, alpha);
+    if (alpha >= 1)
+        cairo_paint(cr);
+    else
+        cairo_paint_with_alpha(cr, alpha);
 }
 
 } // namespace rt

@@ -20,10 +20,12 @@ double RasterCache::snapped(double v) {
 RasterCache::~RasterCache() { clear(); }
 
 void RasterCache::clear() {
-    for (auto& [object, entry] : m_entries) dropSurface(entry);
+    for (auto& [object, entry] : m_entries)
+        dropSurface(entry);
     m_entries.clear();
     m_lru.clear();
-    for (SharedRaster& raster : m_sharedLru) cairo_surface_destroy(raster.surface);
+    for (SharedRaster& raster : m_sharedLru)
+        cairo_surface_destroy(raster.surface);
     m_sharedLru.clear();
     m_shared.clear();
     m_seenOnce.clear();
@@ -33,9 +35,9 @@ void RasterCache::clear() {
 
 size_t RasterCache::SharedKeyHash::operator()(const SharedKey& key) const {
     size_t h = std::hash<uint64_t>()(key.content);
-    for (double v : {key.a, key.b, key.c, key.d, key.color.redMultiplier, key.color.greenMultiplier,
-                     key.color.blueMultiplier, key.color.redOffset, key.color.greenOffset, key.color.blueOffset,
-                     key.color.alphaOffset})
+    for (double v :
+         {key.a, key.b, key.c, key.d, key.color.redMultiplier, key.color.greenMultiplier, key.color.blueMultiplier,
+          key.color.redOffset, key.color.greenOffset, key.color.blueOffset, key.color.alphaOffset})
         h = h * 1000003u ^ std::hash<double>()(v);
     return h;
 }
@@ -116,9 +118,12 @@ void RasterCache::touch(Entry& entry) {
 bool RasterCache::noteKey(Entry& entry, const Key& key) {
     if (entry.lastSeenFrame != m_frame) {
         bool changed = entry.lastSeenFrame != 0 && !(entry.lastSeen == key);
-        if (!changed) entry.changeStreak = 0;
-        else if (entry.lastSeenFrame + 1 == m_frame) ++entry.changeStreak;
-        else entry.changeStreak = 1;
+        if (!changed)
+            entry.changeStreak = 0;
+        else if (entry.lastSeenFrame + 1 == m_frame)
+            ++entry.changeStreak;
+        else
+            entry.changeStreak = 1;
         entry.lastSeen = key;
         entry.lastSeenFrame = m_frame;
     }
@@ -221,8 +226,8 @@ std::optional<RasterCache::Placement> RasterCache::sharedRaster(const RenderNode
             if (slot.empty()) m_shared.erase(key);
             return std::nullopt;
         }
-        made.bytes = size_t(cairo_image_surface_get_stride(made.surface)) *
-                     size_t(cairo_image_surface_get_height(made.surface));
+        made.bytes =
+            size_t(cairo_image_surface_get_stride(made.surface)) * size_t(cairo_image_surface_get_height(made.surface));
         made.kept = !animating || seenBefore(key, phaseX, phaseY);
         m_bytes += made.bytes;
         ++m_rasterizations;

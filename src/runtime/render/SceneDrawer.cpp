@@ -16,11 +16,16 @@ namespace {
 
 cairo_operator_t operatorFor(RenderBlend blend) {
     switch (blend) {
-    case RenderBlend::Multiply: return CAIRO_OPERATOR_MULTIPLY;
-    case RenderBlend::Screen: return CAIRO_OPERATOR_SCREEN;
-    case RenderBlend::Add: return CAIRO_OPERATOR_ADD;
-    case RenderBlend::Erase: return CAIRO_OPERATOR_DEST_OUT;
-    default: return CAIRO_OPERATOR_OVER;
+    case RenderBlend::Multiply:
+        return CAIRO_OPERATOR_MULTIPLY;
+    case RenderBlend::Screen:
+        return CAIRO_OPERATOR_SCREEN;
+    case RenderBlend::Add:
+        return CAIRO_OPERATOR_ADD;
+    case RenderBlend::Erase:
+        return CAIRO_OPERATOR_DEST_OUT;
+    default:
+        return CAIRO_OPERATOR_OVER;
     }
 }
 
@@ -40,8 +45,10 @@ void SceneDrawer::draw(cairo_t* cr, const Rectangle& area) {
 
 void SceneDrawer::paintSource(cairo_t* cr, Paint paint) {
     cairo_set_operator(cr, paint.op);
-    if (paint.alpha >= 1) cairo_paint(cr);
-    else cairo_paint_with_alpha(cr, paint.alpha);
+    if (paint.alpha >= 1)
+        cairo_paint(cr);
+    else
+        cairo_paint_with_alpha(cr, paint.alpha);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
@@ -51,8 +58,10 @@ int SceneDrawer::drawNode(cairo_t* cr, const List& list, int index, Paint paint)
     // An object's own blend mode replaces the one it would inherit from a single-drawing ancestor.
     if (node.blend != RenderBlend::Normal && node.blend != RenderBlend::Layer) paint.op = operatorFor(node.blend);
     if (paint.op == CAIRO_OPERATOR_DEST_OUT && m_groupDepth == 0) return node.end;
-    if (node.filtered && m_filtering != &node) drawFiltered(cr, list, index, paint);
-    else drawPlain(cr, list, index, paint);
+    if (node.filtered && m_filtering != &node)
+        drawFiltered(cr, list, index, paint);
+    else
+        drawPlain(cr, list, index, paint);
     return node.end;
 }
 
@@ -66,23 +75,26 @@ void SceneDrawer::drawPlain(cairo_t* cr, const List& list, int index, Paint pain
         cairo_identity_matrix(cr);
         cairo_clip(cr);
     }
-    if (node.maskList >= 0) drawMasked(cr, list, index, paint);
-    else drawBody(cr, list, index, paint);
+    if (node.maskList >= 0)
+        drawMasked(cr, list, index, paint);
+    else
+        drawBody(cr, list, index, paint);
     if (node.scrollClip) cairo_restore(cr);
 }
 
 void SceneDrawer::drawBody(cairo_t* cr, const List& list, int index, Paint paint) {
     const RenderNode& node = list[size_t(index)];
     const double alpha = paint.alpha * (m_filtering == &node ? 1 : node.alpha);
-    const bool group = node.leafCount > 1 &&
-                       (alpha < 1 || paint.op != CAIRO_OPERATOR_OVER || node.blend == RenderBlend::Layer);
+    const bool group =
+        node.leafCount > 1 && (alpha < 1 || paint.op != CAIRO_OPERATOR_OVER || node.blend == RenderBlend::Layer);
     const Paint inner = group ? Paint{1, CAIRO_OPERATOR_OVER} : Paint{alpha, paint.op};
     if (group) {
         cairo_push_group(cr);
         ++m_groupDepth;
     }
     if (node.content != RenderContent::None && node.ownBounds.intersects(m_cull)) drawOwn(cr, node, inner);
-    for (int child = index + 1; child < node.end;) child = drawNode(cr, list, child, inner);
+    for (int child = index + 1; child < node.end;)
+        child = drawNode(cr, list, child, inner);
     if (group) {
         --m_groupDepth;
         cairo_pop_group_to_source(cr);
@@ -143,8 +155,8 @@ bool SceneDrawer::drawFilteredCached(cairo_t* cr, const List& list, int index, P
     }
     if (!placed->layer->valid()) return true;
     placed->layer->setAsSource(cr, placed->x, placed->y);
-    cairo_pattern_set_filter(cairo_get_source(cr), isWhole(placed->x) && isWhole(placed->y) ? CAIRO_FILTER_NEAREST
-                                                                                            : CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_filter(cairo_get_source(cr),
+                             isWhole(placed->x) && isWhole(placed->y) ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
     paintSource(cr, {paint.alpha * node.alpha, paint.op});
     return true;
 }
@@ -185,9 +197,8 @@ void SceneDrawer::drawOwn(cairo_t* cr, const RenderNode& node, Paint paint) {
         return;
     }
     cairo_set_source_surface(cr, placed->surface, placed->x, placed->y);
-    cairo_pattern_set_filter(cairo_get_source(cr), isWhole(placed->x) && isWhole(placed->y)
-                                                       ? CAIRO_FILTER_NEAREST
-                                                       : CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_filter(cairo_get_source(cr),
+                             isWhole(placed->x) && isWhole(placed->y) ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
     paintSource(cr, paint);
 }
 

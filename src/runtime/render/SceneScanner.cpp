@@ -30,7 +30,6 @@ Rectangle grown(const Rectangle& r, double dx, double dy) {
     return {r.x - dx, r.y - dy, r.width + 2 * dx, r.height + 2 * dy};
 }
 
-
 void addFilter(Signature& s, const Filter& filter) {
     s.add(uint64_t(filter.index()));
     if (auto* d = std::get_if<DropShadowFilter>(&filter)) {
@@ -63,7 +62,8 @@ void SceneScanner::scan(const Stage& stage, DamageTracker& damage, int imageWidt
         if (m_seenMasks == m_masks) break;
         m_masks.swap(m_seenMasks);
     }
-    for (const Unit& unit : m_units) damage.visit(*unit.object, unit.signature, unit.bounds);
+    for (const Unit& unit : m_units)
+        damage.visit(*unit.object, unit.signature, unit.bounds);
 }
 
 // The stage's coordinates (and any parent's concatenated matrix) land on the image through the output scale.
@@ -86,7 +86,8 @@ Rectangle SceneScanner::relative(const Rectangle& r, const Context& context) {
 void SceneScanner::collectMasks(const DisplayObject& object) {
     if (object.mask()) m_seenMasks.insert(object.mask().get());
     if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
-        for (const auto& child : container->children()) collectMasks(*child);
+        for (const auto& child : container->children())
+            collectMasks(*child);
     } else if (auto* button = dynamic_cast<const SimpleButton*>(&object)) {
         if (button->shownState()) collectMasks(*button->shownState());
     }
@@ -96,8 +97,10 @@ void SceneScanner::collectMasks(const DisplayObject& object) {
 // filtered object, see Context); elsewhere it goes to the damage tracker.
 void SceneScanner::emitUnit(const DisplayObject& object, uint64_t signature, const Rectangle& bounds,
                             const Context& context) {
-    if (!m_gathering.empty()) m_gathering.back().add(signature).add(relative(bounds, context));
-    else m_units.push_back({&object, signature, bounds});
+    if (!m_gathering.empty())
+        m_gathering.back().add(signature).add(relative(bounds, context));
+    else
+        m_units.push_back({&object, signature, bounds});
 }
 
 bool SceneScanner::skip(const DisplayObject& object, Root root) {
@@ -191,8 +194,8 @@ void SceneScanner::scanOwnContent(const DisplayObject& object, const DisplayObje
     // A container's own drawing is only its graphics; anything else's is its whole local content.
     const Rectangle local = container ? container->ownBounds() : object.localBounds();
     if (local.isEmpty()) return;
-    Rectangle onStage = DirtyRegion::roundOut(
-        grown(here.matrix.transformRect(local), kAntialiasMargin, kAntialiasMargin));
+    Rectangle onStage =
+        DirtyRegion::roundOut(grown(here.matrix.transformRect(local), kAntialiasMargin, kAntialiasMargin));
     onStage = onStage.intersection(here.clip);
     if (onStage.isEmpty()) return;
     // Shapes are most of any scene and need no cast.
@@ -211,7 +214,8 @@ void SceneScanner::scanOwnContent(const DisplayObject& object, const DisplayObje
 void SceneScanner::scanChildren(const DisplayObject& object, const DisplayObjectContainer* container,
                                 const Context& here, std::vector<RenderNode>& list) {
     if (container) {
-        for (const auto& child : container->children()) scanObject(*child, here, list, Root::Normal);
+        for (const auto& child : container->children())
+            scanObject(*child, here, list, Root::Normal);
     } else if (typeid(object) == typeid(Shape)) {
         return;
     } else if (auto* button = dynamic_cast<const SimpleButton*>(&object)) {

@@ -50,7 +50,8 @@ struct NetworkWatch::State : std::enable_shared_from_this<State> {
     // Lets the monitor report what happened since the last delivery, and raises one notice for it once the quiet
     // time after the last notice has passed.
     void pump() {
-        while (g_main_context_iteration(nullptr, FALSE)) {}
+        while (g_main_context_iteration(nullptr, FALSE)) {
+        }
         if (!changed || runtime.clock().nowMs() - lastNoticeMs < kQuietMs) return;
         changed = false;
         lastNoticeMs = runtime.clock().nowMs();

@@ -31,9 +31,7 @@ std::shared_ptr<AudioBackend> silentInstead(const std::string& why) {
     return std::make_shared<VirtualAudio>();
 }
 
-int bytesPerSample(Uint16 format) {
-    return SDL_AUDIO_BITSIZE(format) / 8;
-}
+int bytesPerSample(Uint16 format) { return SDL_AUDIO_BITSIZE(format) / 8; }
 
 } // namespace
 
@@ -76,13 +74,9 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-double SdlAudio::now() const {
-    return m_runtime.getTimer();
-}
+double SdlAudio::now() const { return m_runtime.getTimer(); }
 
-double SdlAudio::lengthMs(const Mix_Chunk& chunk) const {
-    return double(chunk.alen / m_frameBytes) * 1000.0 / m_rate;
-}
+double SdlAudio::lengthMs(const Mix_Chunk& chunk) const { return double(chunk.alen / m_frameBytes) * 1000.0 / m_rate; }
 
 std::optional<AudioBackend::LoadedSound> SdlAudio::load(std::span<const uint8_t> bytes) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));

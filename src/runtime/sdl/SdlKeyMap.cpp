@@ -45,19 +45,11 @@ constexpr std::array<std::pair<SDL_Keycode, uint32_t>, 33> kNamedKeys = {{
     {SDLK_SLASH, 191},
 }};
 
-bool isLetter(SDL_Keycode key) {
-    return key >= SDLK_a && key <= SDLK_z;
-}
-bool isDigit(SDL_Keycode key) {
-    return key >= SDLK_0 && key <= SDLK_9;
-}
-bool isKeypadDigit(SDL_Keycode key) {
-    return key >= SDLK_KP_1 && key <= SDLK_KP_0;
-}
+bool isLetter(SDL_Keycode key) { return key >= SDLK_a && key <= SDLK_z; }
+bool isDigit(SDL_Keycode key) { return key >= SDLK_0 && key <= SDLK_9; }
+bool isKeypadDigit(SDL_Keycode key) { return key >= SDLK_KP_1 && key <= SDLK_KP_0; }
 // SDL orders the keypad digits 1..9 then 0.
-uint32_t keypadDigit(SDL_Keycode key) {
-    return key == SDLK_KP_0 ? 0 : static_cast<uint32_t>(key - SDLK_KP_1 + 1);
-}
+uint32_t keypadDigit(SDL_Keycode key) { return key == SDLK_KP_0 ? 0 : static_cast<uint32_t>(key - SDLK_KP_1 + 1); }
 } // namespace
 
 std::optional<uint32_t> SdlKeyMap::namedKey(SDL_Keycode key) {

@@ -13,9 +13,7 @@
 namespace rt {
 
 namespace {
-[[noreturn]] void fail(const std::string& what) {
-    throw std::runtime_error(what + ": " + SDL_GetError());
-}
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
 // The window's first size: the stage's, scaled down (keeping its shape) when the screen's usable area is smaller.
 SDL_Point initialSize(int stageWidth, int stageHeight) {
@@ -59,9 +57,7 @@ SdlWindow::SdlWindow(const Options& options) : m_viewport(options.stageWidth, op
     }
 }
 
-SdlWindow::~SdlWindow() {
-    release();
-}
+SdlWindow::~SdlWindow() { release(); }
 
 void SdlWindow::release() {
     if (m_frame) cairo_surface_destroy(m_frame);
@@ -234,9 +230,9 @@ void SdlWindow::copyToSurface(const std::vector<Rectangle>& rects) {
     SDL_Surface* target = SDL_GetWindowSurface(m_window);
     if (!target || !m_frame) return;
     const int width = cairo_image_surface_get_width(m_frame), height = cairo_image_surface_get_height(m_frame);
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(m_frame), width, height, 32,
-                                                             cairo_image_surface_get_stride(m_frame),
-                                                             SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* source =
+        SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(m_frame), width, height, 32,
+                                           cairo_image_surface_get_stride(m_frame), SDL_PIXELFORMAT_ARGB8888);
     if (!source) return;
     SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
     if (width != target->w || height != target->h) {
@@ -318,12 +314,8 @@ void SdlWindow::setCursor(Cursor cursor) {
     m_cursor = cursor;
 }
 
-int SdlWindow::displayIndex() const {
-    return std::max(0, SDL_GetWindowDisplayIndex(m_window));
-}
+int SdlWindow::displayIndex() const { return std::max(0, SDL_GetWindowDisplayIndex(m_window)); }
 
-uint32_t SdlWindow::windowId() const {
-    return SDL_GetWindowID(m_window);
-}
+uint32_t SdlWindow::windowId() const { return SDL_GetWindowID(m_window); }
 
 } // namespace rt

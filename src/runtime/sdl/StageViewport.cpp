@@ -19,9 +19,7 @@ void StageViewport::setOutputSize(int width, int height) {
     m_outputHeight = std::max(1, height);
 }
 
-StageViewport::PixelRect StageViewport::stageRect() const {
-    return {0, 0, m_outputWidth, m_outputHeight};
-}
+StageViewport::PixelRect StageViewport::stageRect() const { return {0, 0, m_outputWidth, m_outputHeight}; }
 
 Point StageViewport::windowToStage(double x, double y) const {
     // Window coordinates to drawable pixels first, so that the mapping is the same one the picture is drawn with.

@@ -11,9 +11,7 @@ uint32_t readLe32(std::span<const uint8_t> b, size_t at) {
     return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
 }
 
-uint16_t readLe16(std::span<const uint8_t> b, size_t at) {
-    return uint16_t(b[at] | b[at + 1] << 8);
-}
+uint16_t readLe16(std::span<const uint8_t> b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
 
 uint64_t readLe64(std::span<const uint8_t> b, size_t at) {
     return uint64_t(readLe32(b, at)) | uint64_t(readLe32(b, at + 4)) << 32;
@@ -28,9 +26,7 @@ bool hasTag(std::span<const uint8_t> b, size_t at, const char* tag) {
 // then the segment table.
 constexpr size_t kPageHeader = 27;
 
-bool isPageAt(std::span<const uint8_t> b, size_t at) {
-    return hasTag(b, at, "OggS") && at + kPageHeader <= b.size();
-}
+bool isPageAt(std::span<const uint8_t> b, size_t at) { return hasTag(b, at, "OggS") && at + kPageHeader <= b.size(); }
 
 // The sample rate from the Vorbis identification packet, which must open the stream's first page.
 std::optional<uint32_t> vorbisRate(std::span<const uint8_t> b) {

@@ -54,13 +54,9 @@ void SoundMixer::stopAll() {
     }
 }
 
-void SoundMixer::pauseAll() {
-    m_backend->pauseAll();
-}
+void SoundMixer::pauseAll() { m_backend->pauseAll(); }
 
-void SoundMixer::resumeAll() {
-    m_backend->resumeAll();
-}
+void SoundMixer::resumeAll() { m_backend->resumeAll(); }
 
 void SoundMixer::setSoundTransform(const SoundTransform& transform) {
     m_transform = transform;
@@ -113,9 +109,7 @@ void SoundMixer::applyTransform(const SoundChannel& channel) {
     m_backend->setPan(channel.id(), heard.pan);
 }
 
-double SoundMixer::position(const SoundChannel& channel) const {
-    return m_backend->position(channel.id());
-}
+double SoundMixer::position(const SoundChannel& channel) const { return m_backend->position(channel.id()); }
 
 void SoundMixer::channelFinished(uint64_t generation, AudioBackend::ChannelId id) {
     if (generation != m_generation) return;

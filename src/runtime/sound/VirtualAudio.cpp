@@ -23,9 +23,7 @@ VirtualAudio::~VirtualAudio() {
         m_runtime.timers().cancel(channel.completion);
 }
 
-double VirtualAudio::now() const {
-    return m_runtime.getTimer();
-}
+double VirtualAudio::now() const { return m_runtime.getTimer(); }
 
 std::optional<AudioBackend::LoadedSound> VirtualAudio::load(std::span<const uint8_t> bytes) {
     auto length = SoundFormat::lengthMs(bytes);
@@ -39,9 +37,7 @@ AudioBackend::LoadedSound VirtualAudio::loadWithLength(double lengthMs) {
     return {id, lengthMs};
 }
 
-void VirtualAudio::unload(SoundId sound) {
-    m_lengths.erase(sound);
-}
+void VirtualAudio::unload(SoundId sound) { m_lengths.erase(sound); }
 
 std::optional<AudioBackend::ChannelId> VirtualAudio::play(const PlayRequest& request) {
     auto length = m_lengths.find(request.sound);

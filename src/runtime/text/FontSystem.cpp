@@ -36,9 +36,7 @@ FontSystem::FontSystem() : m_fontMap(pango_cairo_font_map_new()), m_context(pang
     g_free(families);
 }
 
-bool FontSystem::hasFamily(std::string_view family) const {
-    return m_families.count(utf8::lowered(family)) > 0;
-}
+bool FontSystem::hasFamily(std::string_view family) const { return m_families.count(utf8::lowered(family)) > 0; }
 
 std::string FontSystem::familyFor(std::string_view font) const {
     std::string name = utf8::lowered(font);

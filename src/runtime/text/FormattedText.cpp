@@ -6,9 +6,7 @@
 
 namespace rt {
 
-FormattedText::FormattedText(std::string_view text, const TextFormat& format) {
-    append(text, format);
-}
+FormattedText::FormattedText(std::string_view text, const TextFormat& format) { append(text, format); }
 
 std::string FormattedText::normalize(std::string_view text) {
     std::string result;

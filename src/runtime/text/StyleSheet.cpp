@@ -98,9 +98,7 @@ std::vector<std::string> StyleSheet::styleNames() const {
     return names;
 }
 
-void StyleSheet::clear() {
-    m_styles.clear();
-}
+void StyleSheet::clear() { m_styles.clear(); }
 
 void StyleSheet::parseCSS(std::string_view cssText) {
     std::string css = withoutComments(cssText);

@@ -13,16 +13,10 @@ namespace {
 
 constexpr double kMinSize = 1, kMaxSize = 4096;
 
-int toPango(double units) {
-    return static_cast<int>(std::lround(units * PANGO_SCALE));
-}
-double fromPango(int value) {
-    return static_cast<double>(value) / PANGO_SCALE;
-}
+int toPango(double units) { return static_cast<int>(std::lround(units * PANGO_SCALE)); }
+double fromPango(int value) { return static_cast<double>(value) / PANGO_SCALE; }
 
-double clampedSize(const TextFormat& f) {
-    return std::clamp(f.size.value_or(12), kMinSize, kMaxSize);
-}
+double clampedSize(const TextFormat& f) { return std::clamp(f.size.value_or(12), kMinSize, kMaxSize); }
 
 PangoFontDescription* fontDescriptionFor(const TextFormat& f) {
     PangoFontDescription* desc = pango_font_description_new();
@@ -125,9 +119,7 @@ double alignmentOffset(TextAlign align, double contentWidth, double width) {
 } // namespace
 
 TextLayout::TextLayout() = default;
-TextLayout::~TextLayout() {
-    clear();
-}
+TextLayout::~TextLayout() { clear(); }
 
 void TextLayout::clear() {
     for (Paragraph& p : m_paragraphs)

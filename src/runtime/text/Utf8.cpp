@@ -63,13 +63,9 @@ std::string mapped(std::string_view text, gchar* (*map)(const gchar*, gssize)) {
 }
 } // namespace
 
-std::string upper(std::string_view text) {
-    return mapped(text, g_utf8_strup);
-}
+std::string upper(std::string_view text) { return mapped(text, g_utf8_strup); }
 
-std::string lower(std::string_view text) {
-    return mapped(text, g_utf8_strdown);
-}
+std::string lower(std::string_view text) { return mapped(text, g_utf8_strdown); }
 
 char32_t upper(char32_t codePoint) {
     return static_cast<char32_t>(g_unichar_toupper(static_cast<gunichar>(codePoint)));

@@ -5,21 +5,13 @@
 
 namespace rt::Easing {
 
-double linear(double t) {
-    return t;
-}
+double linear(double t) { return t; }
 
-double quadIn(double t) {
-    return t * t;
-}
+double quadIn(double t) { return t * t; }
 
-double quadOut(double t) {
-    return t * (2 - t);
-}
+double quadOut(double t) { return t * (2 - t); }
 
-double quadInOut(double t) {
-    return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t;
-}
+double quadInOut(double t) { return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t; }
 
 double backIn(double t) {
     constexpr double s = kBackOvershoot;
@@ -32,9 +24,7 @@ double backOut(double t) {
     return u * u * ((s + 1) * u + s) + 1;
 }
 
-double cubicIn(double t) {
-    return t * t * t;
-}
+double cubicIn(double t) { return t * t * t; }
 
 double cubicOut(double t) {
     double u = t - 1;
@@ -47,17 +37,11 @@ double cubicInOut(double t) {
     return u * u * u / 2 + 1;
 }
 
-double sineIn(double t) {
-    return 1 - std::cos(t * std::numbers::pi / 2);
-}
+double sineIn(double t) { return 1 - std::cos(t * std::numbers::pi / 2); }
 
-double sineOut(double t) {
-    return std::sin(t * std::numbers::pi / 2);
-}
+double sineOut(double t) { return std::sin(t * std::numbers::pi / 2); }
 
-double sineInOut(double t) {
-    return -(std::cos(std::numbers::pi * t) - 1) / 2;
-}
+double sineInOut(double t) { return -(std::cos(std::numbers::pi * t) - 1) / 2; }
 
 double elasticOut(double t) {
     if (t <= 0) return 0;

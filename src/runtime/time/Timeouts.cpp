@@ -32,9 +32,7 @@ void clearTimeout(unsigned id) {
         if (auto* found = runtime->findSingleton<TimeoutRegistry>()) found->clear(id);
 }
 
-void clearInterval(unsigned id) {
-    clearTimeout(id);
-}
+void clearInterval(unsigned id) { clearTimeout(id); }
 
 int getTimer() {
     auto* runtime = Runtime::current();

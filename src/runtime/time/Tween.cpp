@@ -20,9 +20,7 @@ Runtime& currentRuntime() {
 }
 
 // Negative and NaN times count as 0.
-double millisecondsOf(double seconds) {
-    return seconds > 0 ? seconds * 1000 : 0;
-}
+double millisecondsOf(double seconds) { return seconds > 0 ? seconds * 1000 : 0; }
 
 } // namespace
 

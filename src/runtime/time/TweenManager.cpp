@@ -14,9 +14,7 @@ TweenManager::TweenManager() {
     runtime->addFrameHook([this, runtime] { advance(runtime->getTimer()); });
 }
 
-void TweenManager::add(std::shared_ptr<Tween> tween) {
-    m_tweens.push_back(std::move(tween));
-}
+void TweenManager::add(std::shared_ptr<Tween> tween) { m_tweens.push_back(std::move(tween)); }
 
 void TweenManager::advance(double nowMs) {
     // NOTE: callbacks may kill or add tweens, even destroy the last outside reference to one; the snapshot keeps

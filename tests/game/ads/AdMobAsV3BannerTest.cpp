@@ -163,9 +163,13 @@ TEST_P(AdMobAsV3DelayedRemoval, StartsATimerFromOneSecond) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AdMobAsV3DelayedRemoval,
-    ::testing::Values(DelayCase{1000, {}, {"TIMER_ENDED@1500", "DESTROY_BANNER@1500"},
+    ::testing::Values(DelayCase{1000,
+                                {},
+                                {"TIMER_ENDED@1500", "DESTROY_BANNER@1500"},
                                 "start, timerHandlerEndDestroyBannerStart function"},
-                      DelayCase{999, {"DESTROY_BANNER@500"}, {"DESTROY_BANNER@500"},
+                      DelayCase{999,
+                                {"DESTROY_BANNER@500"},
+                                {"DESTROY_BANNER@500"},
                                 "failed starting timerHandlerEndDestroyBannerStart function because the delay is "
                                 "below 1 second"}),
     [](const auto& info) { return "Delay" + std::to_string(info.param.delay); });

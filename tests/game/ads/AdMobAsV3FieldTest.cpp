@@ -60,11 +60,11 @@ TEST_P(AdScreensNeverStay, CoverAndLoadingScreenGoWithinTwoAndAHalfSecondsOfTheL
     double lastEvent = 0;
     double lastCountStart = -1e9;
     auto stamp = [&](rt::Event&) { lastEvent = ads.runtime->getTimer(); };
-    for (const char* type : {rt::AdEvent::LOADED, rt::AdEvent::FAILED_TO_LOAD, rt::AdEvent::OPENED,
-                             rt::AdEvent::CLOSED})
+    for (const char* type :
+         {rt::AdEvent::LOADED, rt::AdEvent::FAILED_TO_LOAD, rt::AdEvent::OPENED, rt::AdEvent::CLOSED})
         ads.network->interstitialEvents().addEventListener(type, stamp);
-    for (const char* type : {AdMobAsV3::FAILED_LOAD, AdMobAsV3::TIMER_ENDED, AdMobAsV3::SCREEN_PRESENTED,
-                             AdMobAsV3::SCREEN_DISMISSED})
+    for (const char* type :
+         {AdMobAsV3::FAILED_LOAD, AdMobAsV3::TIMER_ENDED, AdMobAsV3::SCREEN_PRESENTED, AdMobAsV3::SCREEN_DISMISSED})
         manager->addEventListener(type, stamp);
 
     ads.runtime->advanceTime(AdMobAsV3::ACTIVATE_TIME_DELAY + 1000);
@@ -74,8 +74,12 @@ TEST_P(AdScreensNeverStay, CoverAndLoadingScreenGoWithinTwoAndAHalfSecondsOfTheL
         case Act::Show:
             if (manager->showInterstitialAd(true)) lastCountStart = ads.runtime->getTimer();
             break;
-        case Act::ShowDirect: manager->showInterstitialAd(false); break;
-        case Act::Preload: manager->loadInterstitialAd(false, 0, true); break;
+        case Act::ShowDirect:
+            manager->showInterstitialAd(false);
+            break;
+        case Act::Preload:
+            manager->loadInterstitialAd(false, 0, true);
+            break;
         case Act::Close:
             if (ads.network->interstitialScreen()) ads.network->closeInterstitial();
             break;
@@ -84,8 +88,12 @@ TEST_P(AdScreensNeverStay, CoverAndLoadingScreenGoWithinTwoAndAHalfSecondsOfTheL
             ads.network->interstitialEvents().dispatchEvent(notice);
             break;
         }
-        case Act::Background: ads.runtime->deactivate(); break;
-        case Act::Foreground: ads.runtime->activate(); break;
+        case Act::Background:
+            ads.runtime->deactivate();
+            break;
+        case Act::Foreground:
+            ads.runtime->activate();
+            break;
         }
         if (step.waitMs > 0) ads.runtime->advanceTime(step.waitMs);
     }
@@ -95,8 +103,7 @@ TEST_P(AdScreensNeverStay, CoverAndLoadingScreenGoWithinTwoAndAHalfSecondsOfTheL
     for (int i = 0; i < 1200; ++i) {
         if (ads.network->interstitialScreen()) ads.network->closeInterstitial();
         const double now = ads.runtime->getTimer();
-        const bool counting =
-            manager->loadingMc() && now - lastCountStart < 1000.0 * AdMobAsV3::LOADING_SECONDS + 100;
+        const bool counting = manager->loadingMc() && now - lastCountStart < 1000.0 * AdMobAsV3::LOADING_SECONDS + 100;
         if (!ads.network->interstitialScreen() && !counting && now - lastEvent >= 2500) break;
         ads.runtime->advanceTime(50);
     }
@@ -120,24 +127,36 @@ INSTANTIATE_TEST_SUITE_P(
         CoverCase{"PreloadFailsDuringTheCoverFade", Fill::Alternate, 1950, {{Act::Show, 3100}, {Act::Close, 0}}},
         CoverCase{"ErrorDuringTheCount", Fill::Always, 300, {{Act::Show, 1000}, {Act::Error, 0}}},
         CoverCase{"ErrorWhileTheAdIsUp", Fill::Always, 300, {{Act::Show, 3100}, {Act::Error, 500}, {Act::Close, 0}}},
-        CoverCase{"ErrorRightAfterTheClose", Fill::Always, 300, {{Act::Show, 3100}, {Act::Close, 100}, {Act::Error, 0}}},
-        CoverCase{"ShowAgainDuringTheFades", Fill::Always, 0,
-                  {{Act::Show, 3100}, {Act::Close, 500}, {Act::Show, 0}}},
-        CoverCase{"DirectShowDuringTheFades", Fill::Always, 0,
-                  {{Act::Show, 3100}, {Act::Close, 300}, {Act::ShowDirect, 0}}},
-        CoverCase{"DirectShowThenErrors", Fill::Alternate, 0,
+        CoverCase{
+            "ErrorRightAfterTheClose", Fill::Always, 300, {{Act::Show, 3100}, {Act::Close, 100}, {Act::Error, 0}}},
+        CoverCase{"ShowAgainDuringTheFades", Fill::Always, 0, {{Act::Show, 3100}, {Act::Close, 500}, {Act::Show, 0}}},
+        CoverCase{
+            "DirectShowDuringTheFades", Fill::Always, 0, {{Act::Show, 3100}, {Act::Close, 300}, {Act::ShowDirect, 0}}},
+        CoverCase{"DirectShowThenErrors",
+                  Fill::Alternate,
+                  0,
                   {{Act::ShowDirect, 500}, {Act::Close, 100}, {Act::Error, 50}, {Act::Error, 0}}},
-        CoverCase{"BackgroundDuringTheCount", Fill::Always, 300,
+        CoverCase{"BackgroundDuringTheCount",
+                  Fill::Always,
+                  300,
                   {{Act::Show, 1000}, {Act::Background, 2000}, {Act::Foreground, 0}}},
-        CoverCase{"BackgroundDuringTheFades", Fill::Alternate, 0,
+        CoverCase{"BackgroundDuringTheFades",
+                  Fill::Alternate,
+                  0,
                   {{Act::Show, 3100}, {Act::Close, 400}, {Act::Background, 3000}, {Act::Foreground, 0}}},
         CoverCase{"NoFillAtAll", Fill::Never, 0, {{Act::Show, 0}}},
         // A close that comes while the next show's loading screen counts leaves that count to end by itself.
-        CoverCase{"CloseDuringTheNextCount", Fill::Always, 0,
-                  {{Act::Show, 3100}, {Act::Close, 0}, {Act::Show, 0}}},
-        CoverCase{"PreloadsAndErrorsAroundTwoShows", Fill::Alternate, 100,
-                  {{Act::Error, 100}, {Act::Show, 500}, {Act::Error, 100}, {Act::Preload, 100}, {Act::Show, 3100},
-                   {Act::Close, 50}, {Act::Show, 0}}}),
+        CoverCase{"CloseDuringTheNextCount", Fill::Always, 0, {{Act::Show, 3100}, {Act::Close, 0}, {Act::Show, 0}}},
+        CoverCase{"PreloadsAndErrorsAroundTwoShows",
+                  Fill::Alternate,
+                  100,
+                  {{Act::Error, 100},
+                   {Act::Show, 500},
+                   {Act::Error, 100},
+                   {Act::Preload, 100},
+                   {Act::Show, 3100},
+                   {Act::Close, 50},
+                   {Act::Show, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The title's play tapped again just as the last ad closes: the close's fade-outs leave the new loading screen to
@@ -191,7 +210,8 @@ TEST(AdMobAsV3Reload, FailedLoadsAreTriedAgainAfterPausesThatDoubleUpToTenMinute
     requests.runFor(40 * 60 * 1000, 1000);
     ASSERT_GE(requests.times.size(), 8u);
     std::vector<double> pauses;
-    for (size_t i = 1; i < 8; ++i) pauses.push_back(std::round((requests.times[i] - requests.times[i - 1]) / 1000));
+    for (size_t i = 1; i < 8; ++i)
+        pauses.push_back(std::round((requests.times[i] - requests.times[i - 1]) / 1000));
     EXPECT_EQ(pauses, (std::vector<double>{30, 60, 120, 240, 480, 600, 600}));
 }
 
@@ -264,7 +284,8 @@ TEST(AdMobAsV3Reload, TheLimitPerAppLifeStays) {
     AdStage ads({.fill = Fill::Alternate, .loadDelayMs = 0, .autoCloseMs = 1000});
     auto manager = ads.make();
     for (int shown = 1; shown <= AdMobAsV3::interstialShowedUpMax; ++shown) {
-        for (int i = 0; i < 700 && !ads.network->isInterstitialLoaded(); ++i) ads.runtime->advanceTime(1000);
+        for (int i = 0; i < 700 && !ads.network->isInterstitialLoaded(); ++i)
+            ads.runtime->advanceTime(1000);
         ASSERT_TRUE(ads.network->isInterstitialLoaded()) << "a reload brought the " << shown << ". ad";
         ads.reactivate();
         ads.runtime->advanceTime(AdMobAsV3::ACTIVATE_TIME_DELAY + 100);

@@ -41,8 +41,8 @@ TEST(AdMobAsV3Rewarded, WatchedVideoEarnsItsRewardAndTheNextIsLoaded) {
     EXPECT_TRUE(manager->didReceiveReward());
     EXPECT_TRUE(ads.logged("Reward amount 10 won for type coins"));
     ads.runtime->advanceTime(1100);
-    EXPECT_EQ(ads.types(), (Types{AdMobAsV3::REWARDED_OPENED, AdMobAsV3::REWARDED_STARTED,
-                                  AdMobAsV3::REWARDED_REWARDED, AdMobAsV3::REWARDED_CLOSED}));
+    EXPECT_EQ(ads.types(), (Types{AdMobAsV3::REWARDED_OPENED, AdMobAsV3::REWARDED_STARTED, AdMobAsV3::REWARDED_REWARDED,
+                                  AdMobAsV3::REWARDED_CLOSED}));
     EXPECT_TRUE(ads.runtime->app().active());
     EXPECT_LT(ads.logIndex("[AdMob] Rewarded video closed."), ads.logIndex("[AdMob] Preloading next reward"));
     EXPECT_EQ(ads.network->requests().size(), 2u);

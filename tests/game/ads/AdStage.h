@@ -1,9 +1,9 @@
 #pragma once
 
 #include "AdMobAsV3.h"
-#include "game/localization/LocFixture.h"
 #include "ads/AdLoadingScreen.h"
 #include "ads/IAdConsent.h"
+#include "game/localization/LocFixture.h"
 #include "webgame/utils/Assets.h"
 
 #include "runtime/core/Runtime.h"

@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <memory>
 #include <map>
+#include <memory>
 #include <set>
 
 using namespace game;
@@ -76,7 +76,8 @@ TEST(AutoPlayerGameArtTest, BotPlaysEveryStepOfTheGameArtInOrderAndBackToTheTitl
     ASSERT_NE(dynamic_cast<GameMain*>(runtime.stage().getChildAt(0)), nullptr);
 
     std::vector<int> expected;
-    for (int step = 0; step < 20; ++step) expected.push_back(step);
+    for (int step = 0; step < 20; ++step)
+        expected.push_back(step);
     expected.push_back(0);
     for (int frame = 0; frame < 20000 && stepsStarted(runtime).size() < expected.size(); frame += 10)
         runtime.advanceFrames(10);
@@ -116,7 +117,8 @@ TEST(AutoPlayerGameArtTest, ASecondRoundStartsWithABarePizza) {
             if (started[i] != 18) continue;
             kinds.push_back(DataVo::petNo());
             std::map<std::string, std::string> placed;
-            for (const auto& [name, record] : DataVo::posData()) placed[name] = record.clzName;
+            for (const auto& [name, record] : DataVo::posData())
+                placed[name] = record.clzName;
             EXPECT_EQ(placed, traysOf(DataVo::petNo())) << "round " << kinds.size();
         }
     }

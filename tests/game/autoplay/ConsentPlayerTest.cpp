@@ -1,5 +1,5 @@
-#include "autoplay/AutoPlayer.h"
 #include "autoplay/ConsentPlayer.h"
+#include "autoplay/AutoPlayer.h"
 
 #include "BootUp.h"
 #include "game/privacy/GateFixtures.h"
@@ -36,10 +36,13 @@ std::string askingWith(const std::string& element, const std::string& takeAnswer
   popup_group: {
     popup_ask: {
       vec_bg: { defPic:'VecBgBlue', x:'-440', y:'-330', width:'880', height:'660' }
-      )" + element + R"(
+      )" + element +
+           R"(
       btn_other: { text:'Another way', x:'-380', y:'200', onPress:' goto=popup_consent;' }
-      btn_ok: { text:'OK', x:'80', y:'200', onPress:' )" + takeAnswer + R"(;' }
-    })" + kConsentPopup + "\n  }\n";
+      btn_ok: { text:'OK', x:'80', y:'200', onPress:' )" +
+           takeAnswer + R"(;' }
+    })" + kConsentPopup +
+           "\n  }\n";
 }
 
 struct ConsentPlayerTest : ::testing::Test {
@@ -58,24 +61,30 @@ TEST_F(ConsentPlayerTest, TheBotAnswersEachInputKindAndGivesConsent) {
         rt::Value value;
     };
     const Case cases[] = {
-        {"year wheel from the adult year", askingWith("scroll_year: { ageAdult:'18', x:'-130', y:'-160' }",
-                     "if (scroll_year.yearMoved == true) [int_age=scroll_year.userAge; " + intoConsent + "]"),
+        {"year wheel from the adult year",
+         askingWith("scroll_year: { ageAdult:'18', x:'-130', y:'-160' }",
+                    "if (scroll_year.yearMoved == true) [int_age=scroll_year.userAge; " + intoConsent + "]"),
          "int_age", rt::Value(ConsentPlayer::ADULT_AGE)},
-        {"year wheel from an older year", askingWith("scroll_year: { ageAdult:'50', x:'-130', y:'-160' }",
-                     "if (scroll_year.yearMoved == true) [int_age=scroll_year.userAge; " + intoConsent + "]"),
+        {"year wheel from an older year",
+         askingWith("scroll_year: { ageAdult:'50', x:'-130', y:'-160' }",
+                    "if (scroll_year.yearMoved == true) [int_age=scroll_year.userAge; " + intoConsent + "]"),
          "int_age", rt::Value(ConsentPlayer::ADULT_AGE)},
-        {"digit keypad", askingWith("agebtns9_keys: { x:'-200', y:'-220' }",
-                     "if (agebtns9_keys.correctValue == 1) [int_age=agebtns9_keys.userAge; " + intoConsent + "]"),
+        {"digit keypad",
+         askingWith("agebtns9_keys: { x:'-200', y:'-220' }",
+                    "if (agebtns9_keys.correctValue == 1) [int_age=agebtns9_keys.userAge; " + intoConsent + "]"),
          "int_age", rt::Value(ConsentPlayer::ADULT_AGE)},
-        {"age grid", askingWith("agebtns20_grid: { x:'-340', y:'-220' }",
-                     "if (agebtns20_grid.correctValue == 1) [int_age=agebtns20_grid.userAge; " + intoConsent + "]"),
+        {"age grid",
+         askingWith("agebtns20_grid: { x:'-340', y:'-220' }",
+                    "if (agebtns20_grid.correctValue == 1) [int_age=agebtns20_grid.userAge; " + intoConsent + "]"),
          "int_age", rt::Value(18)},
-        {"parental product", askingWith("prtask_gate: { version:'1', x:'-260', y:'-170' }"
-                     " ctrl_gate: { onEf:' if (prtask_gate.state == 1) [int_parental_check=1; goto=popup_consent;];' }",
-                     "if (prtask_gate.state == 1) [int_parental_check=1; " + intoConsent + "]"),
+        {"parental product",
+         askingWith("prtask_gate: { version:'1', x:'-260', y:'-170' }"
+                    " ctrl_gate: { onEf:' if (prtask_gate.state == 1) [int_parental_check=1; goto=popup_consent;];' }",
+                    "if (prtask_gate.state == 1) [int_parental_check=1; " + intoConsent + "]"),
          "int_parental_check", rt::Value(1)},
-        {"parental missing term", askingWith("prtask_gate: { version:'2', x:'-260', y:'-170' }",
-                     "if (prtask_gate.state == 1) [int_parental_check=1; " + intoConsent + "]"),
+        {"parental missing term",
+         askingWith("prtask_gate: { version:'2', x:'-260', y:'-170' }",
+                    "if (prtask_gate.state == 1) [int_parental_check=1; " + intoConsent + "]"),
          "int_parental_check", rt::Value(1)},
     };
     for (const Case& c : cases) {
@@ -91,7 +100,8 @@ TEST_F(ConsentPlayerTest, TheBotAnswersEachInputKindAndGivesConsent) {
         gate.addEventListener(BootUp::CONSENT_ACQUIRE, [&](rt::Event&) { ++acquired; });
         run.root->addChild(gate.self());
 
-        ASSERT_TRUE(iotest::runUntil(*run.runtime, [&] { return acquired > 0; }, 60000));
+        ASSERT_TRUE(iotest::runUntil(
+            *run.runtime, [&] { return acquired > 0; }, 60000));
         PrivacyPolicy& policy = PrivacyPolicy::INS();
         EXPECT_EQ(policy.appliedDescription(), c.description); // the service's popups, not the fallback
         EXPECT_EQ(policy.getGlobalValue(c.key), c.value);

@@ -31,7 +31,8 @@ std::vector<std::string> play(Gesture gesture) {
     runtime.stage().addEventListener(rt::MouseEvent::MOUSE_DOWN, note("down"));
     runtime.stage().addEventListener(rt::MouseEvent::MOUSE_MOVE, note("move"));
     runtime.stage().addEventListener(rt::MouseEvent::MOUSE_UP, note("up"));
-    for (; !gesture.done(); ++frame) gesture.playFrame(runtime.pointer());
+    for (; !gesture.done(); ++frame)
+        gesture.playFrame(runtime.pointer());
     return seen;
 }
 
@@ -50,9 +51,11 @@ TEST(GestureTest, LaysOutTapsDragsAndHoversFrameByFrame) {
     chained.then(Gesture::hover({{40, 0}, {0, 40}}));
     const Case cases[] = {
         {"tap", Gesture::tap({10, 20}), {"0 move 10,20", "0 down 10,20", "0 up 10,20"}},
-        {"drag", Gesture::drag(Gesture::line({0, 0}, {30, 60}, 3)),
+        {"drag",
+         Gesture::drag(Gesture::line({0, 0}, {30, 60}, 3)),
          {"0 move 0,0", "0 down 0,0", "1 move 10,20", "2 move 20,40", "3 move 30,60", "3 up 30,60"}},
-        {"hover", Gesture::hover(Gesture::circles({100, 100}, 50, 20, 1, 4)),
+        {"hover",
+         Gesture::hover(Gesture::circles({100, 100}, 50, 20, 1, 4)),
          {"0 move 150,100", "1 move 100,120", "2 move 50,100", "3 move 100,80", "4 move 150,100"}},
         {"chained", chained, {"0 move 5,5", "0 down 5,5", "0 up 5,5", "1 move 40,0", "2 move 0,40"}},
     };

@@ -37,7 +37,7 @@ inline std::shared_ptr<rt::Sprite> circleSprite(const std::string& name, double 
 
 // A named clip of that many empty frames, with the given labels.
 inline std::shared_ptr<rt::MovieClip> emptyClip(const std::string& name, int frames,
-                                               std::vector<rt::FrameLabel> labels = {}) {
+                                                std::vector<rt::FrameLabel> labels = {}) {
     auto timeline = std::make_shared<rt::TimelineData>();
     timeline->frames.resize(frames);
     timeline->labels = std::move(labels);

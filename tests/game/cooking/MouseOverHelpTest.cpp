@@ -48,11 +48,11 @@ TEST_F(MouseOverHelpTest, AStrokeNeedsTwoTicksInARowOverTheTarget) {
     help->setData(*container);
     EXPECT_TRUE(rt.pointer().cursorHidden());
     EXPECT_FALSE(hands->mouseEnabled());
-    rubTo(20, 20); // outside the bowl
+    rubTo(20, 20);   // outside the bowl
     rubTo(300, 300); // a long jump onto the bowl: the first tick over it only sets the start
     EXPECT_EQ(changes(), 0);
     EXPECT_EQ(hands->x(), 250); // the hand follows the pointer by its origin, in the container
-    rubTo(300, 309); // less than the fire distance
+    rubTo(300, 309);            // less than the fire distance
     EXPECT_EQ(changes(), 0);
     rubTo(300, 320);
     EXPECT_EQ(changes(), 1);
@@ -68,7 +68,8 @@ TEST_F(MouseOverHelpTest, TheTotalCompletesOnceAfterTheLastChangeWithHandlersFir
     help->setFireTotal(3.9); // the fraction is cut
     help->setData(*container);
     rubTo(300, 200);
-    for (int i = 1; i <= 3; ++i) rubTo(300, 200 + 20 * i);
+    for (int i = 1; i <= 3; ++i)
+        rubTo(300, 200 + 20 * i);
     EXPECT_EQ(trace, (std::vector<std::string>{"changeHandler", "change", "changeHandler", "change", "changeHandler",
                                                "change", "completeHandler", "complete"}));
     EXPECT_FALSE(rt.pointer().cursorHidden());
@@ -92,7 +93,8 @@ TEST_F(MouseOverHelpTest, ATotalOfZeroOrLessIsNeverReached) {
         endless->setCompleteFun([this] { trace.push_back("completeHandler"); });
         endless->setDataByMC(*container, *bowl, *hands);
         rubTo(300, 300);
-        for (int i = 1; i <= 5; ++i) rubTo(300, 300 + (i % 2) * 20);
+        for (int i = 1; i <= 5; ++i)
+            rubTo(300, 300 + (i % 2) * 20);
         EXPECT_EQ(endless->fireIndex(), 5) << total;
         EXPECT_TRUE(trace.empty()) << total;
         endless->dispose();

@@ -1,9 +1,9 @@
 #include "cooking/RowCutUtils.h"
 
 #include "cooking/cut/ArrowCut.h"
+#include "game/cooking/cut/CutArt.h"
 #include "webgame/common/GameType.h"
 #include "webgame/handler/HandlerAction.h"
-#include "game/cooking/cut/CutArt.h"
 
 #include "runtime/sound/SoundChannel.h"
 

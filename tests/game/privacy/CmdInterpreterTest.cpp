@@ -50,18 +50,18 @@ TEST(CmdInterpreterTest, WordValues) {
         {".5", rt::Value(0.5)},
         {"12abc", rt::Value(nan)},
         {".5x", rt::Value(nan)},
-        {"str_country", rt::Value("country")},   // a text literal, not the table entry
+        {"str_country", rt::Value("country")}, // a text literal, not the table entry
         {"str_", rt::Value("")},
         {"cmd_goto=popup_x", rt::Value("goto=popup_x;")},
-        {"-1", rt::Value()},                     // no number: a table key, never stored
+        {"-1", rt::Value()}, // no number: a table key, never stored
         {"null", rt::Value()},
         {"", rt::Value()},
         {"TRUE", rt::Value()},
         {"int_age", rt::Value(7)},
-        {"v.str_country", rt::Value("DE")},      // no element "v": the path is a table key
+        {"v.str_country", rt::Value("DE")}, // no element "v": the path is a table key
         {"scroll_1.userAge", rt::Value("25")},
         {"scroll_1.missing", rt::Value()},
-        {"scroll_1", rt::Value()},               // without a "." a word never names an element
+        {"scroll_1", rt::Value()}, // without a "." a word never names an element
         {"this.x", rt::Value(0)},
     };
     Commands c;
@@ -90,7 +90,7 @@ TEST(CmdInterpreterTest, Conditions) {
         {"int_age != 12", false, true},
         {"int_age == null", false, true},
         {"int_age != null", true, false},
-        {"int_age >= 0", true, false},   // null is the text "null", no number: not 0
+        {"int_age >= 0", true, false}, // null is the text "null", no number: not 0
         {"int_age < 13", true, false},
         {"int_age == str_12", true, false}, // text forms: the number 12 equals the text 12
         {"int_age == 12.0", true, false},
@@ -98,9 +98,9 @@ TEST(CmdInterpreterTest, Conditions) {
         {"int_age == 12 != 12", true, false}, // one comparison: the first "==" splits, the rest is ignored
         {"true == str_true", true, true},
         {"-1 == null", true, true},
-        {"int_age", false, false},            // no operator
+        {"int_age", false, false}, // no operator
         {"", false, false},
-        {"== null", true, true},              // the left word scan at the text's start reads the key "": null
+        {"== null", true, true}, // the left word scan at the text's start reads the key "": null
         {"< 13", false, false},
     };
     Commands c;
@@ -151,7 +151,8 @@ TEST(CmdInterpreterTest, NullsAndUntypedKeys) {
     EXPECT_TRUE(c.table.getVal("int_age").isNone());
     EXPECT_TRUE(c.table.getVal("str_country").isNone());
     int setNull = 0;
-    for (const auto& line : c.runtime.log().lines()) setNull += line == "\t[SET NULL]: 2222222";
+    for (const auto& line : c.runtime.log().lines())
+        setNull += line == "\t[SET NULL]: 2222222";
     EXPECT_EQ(setNull, 3);
 }
 
@@ -189,8 +190,8 @@ TEST(CmdInterpreterTest, TypicalAgeList) {
         bool child = age < 13;
         EXPECT_EQ(c.table.getVal("int_coppa"), child ? rt::Value(1) : rt::Value()) << age;
         EXPECT_EQ(c.table.getVal("int_agree"), rt::Value(1));
-        std::vector<std::string> gotos = child ? std::vector<std::string>{"popup_parents_flag", "game"}
-                                               : std::vector<std::string>{"game"};
+        std::vector<std::string> gotos =
+            child ? std::vector<std::string>{"popup_parents_flag", "game"} : std::vector<std::string>{"game"};
         EXPECT_EQ(c.host.gotos, gotos) << age;
     }
 }
@@ -253,16 +254,16 @@ TEST(CmdInterpreterTest, CommandsAfterAGotoAddressTheNewPopup) {
 // The cases the command language leaves open: each terminates and changes nothing it should not.
 TEST(CmdInterpreterTest, OpenCasesDoNothing) {
     const char* lists[] = {
-        "int_age;",                         // a command without "="
-        ";;",                               // an empty command between two ";"
-        " ;",                               // a lone blank
-        "=5;",                              // no left word: the key "" is dropped
-        "if (int_age) [int_coppa=1;];",     // a condition without an operator
-        "if int_age == 1 [int_coppa=1;];",  // "if" without "(" ... ")"
-        "if (int_age == 1 [int_coppa=1;];", // "(" without ")"
-        "if (1 == 1) [int_coppa=1;",        // "[" without "]"
+        "int_age;",                               // a command without "="
+        ";;",                                     // an empty command between two ";"
+        " ;",                                     // a lone blank
+        "=5;",                                    // no left word: the key "" is dropped
+        "if (int_age) [int_coppa=1;];",           // a condition without an operator
+        "if int_age == 1 [int_coppa=1;];",        // "if" without "(" ... ")"
+        "if (int_age == 1 [int_coppa=1;];",       // "(" without ")"
+        "if (1 == 1) [int_coppa=1;",              // "[" without "]"
         "int_agree=1; if (1 == 1) [int_coppa=1;", // one complete command: the whole text runs, unclosed
-        "[int_coppa=1;];",                  // a block without "if"
+        "[int_coppa=1;];",                        // a block without "if"
         "(1 == 1) [int_coppa=1;];",
         "]int_coppa=1[",
     };
@@ -278,7 +279,8 @@ TEST(CmdInterpreterTest, OpenCasesDoNothing) {
 TEST(CmdInterpreterTest, DeepNestingStopsTheRunAndTheNextRunStartsAfresh) {
     auto nested = [](int depth) {
         std::string list = "int_coppa=1;";
-        for (int i = 0; i < depth; ++i) list = "if (1 == 1) [" + list + "];";
+        for (int i = 0; i < depth; ++i)
+            list = "if (1 == 1) [" + list + "];";
         return list;
     };
     Commands c;
@@ -298,7 +300,8 @@ TEST(CmdInterpreterTest, DeepNestingStopsTheRunAndTheNextRunStartsAfresh) {
 TEST(CmdInterpreterTest, StepLimitPerRun) {
     Commands c;
     std::string list;
-    for (int i = 0; i < CmdInterpreter::kMaxSteps + 500; ++i) list += "save=;";
+    for (int i = 0; i < CmdInterpreter::kMaxSteps + 500; ++i)
+        list += "save=;";
     c.run(list);
     EXPECT_EQ(c.host.saves, CmdInterpreter::kMaxSteps);
     EXPECT_TRUE(c.logged("run stopped, too many steps"));

@@ -11,7 +11,8 @@ namespace {
 
 std::vector<std::string> split(std::string_view list) {
     std::vector<std::string> out;
-    for (auto command : CmdText::splitList(list)) out.emplace_back(command);
+    for (auto command : CmdText::splitList(list))
+        out.emplace_back(command);
     return out;
 }
 
@@ -42,7 +43,8 @@ TEST(CmdTextTest, ListSplitting) {
         {"[[[;", {}},
         {"]; a=1;", {"];", " a=1;"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(split(c.list), c.commands) << '"' << c.list << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(split(c.list), c.commands) << '"' << c.list << '"';
 }
 
 TEST(CmdTextTest, WordsAroundAPosition) {
@@ -75,12 +77,8 @@ TEST(CmdTextTest, BalancedPairs) {
         bool found;
         size_t open, close;
     } cases[] = {
-        {"a(b(c)d)e", 0, true, 1, 7},
-        {"(x)(y)", 1, true, 3, 5},
-        {"((()", 0, false, 0, 0},
-        {")(", 0, false, 0, 0},
-        {"none", 0, false, 0, 0},
-        {"()", 5, false, 0, 0},
+        {"a(b(c)d)e", 0, true, 1, 7}, {"(x)(y)", 1, true, 3, 5}, {"((()", 0, false, 0, 0},
+        {")(", 0, false, 0, 0},       {"none", 0, false, 0, 0},  {"()", 5, false, 0, 0},
     };
     for (const auto& c : cases) {
         auto span = CmdText::findBalanced(c.text, '(', ')', c.from);

@@ -16,7 +16,8 @@ const char* kGetNull = "\t[GET NULL]: 1111111";
 
 int count(const rt::Log& log, const std::string& line) {
     int n = 0;
-    for (const auto& l : log.lines()) n += l == line;
+    for (const auto& l : log.lines())
+        n += l == line;
     return n;
 }
 
@@ -81,7 +82,8 @@ TEST(ConsentTableTest, NullTextsBecomeNullWithTheSetLogLine) {
 TEST(ConsentTableTest, KeysWithoutOneOfTheFourPrefixesAreNeverStored) {
     rt::HeadlessRuntime runtime;
     ConsentTable table;
-    for (const char* key : {"foo_x", "age", "INT_age", "_int", "in_t", "", "intx_1", "str"}) table.setVal(key, 1);
+    for (const char* key : {"foo_x", "age", "INT_age", "_int", "in_t", "", "intx_1", "str"})
+        table.setVal(key, 1);
     EXPECT_TRUE(table.entries().empty());
     table.setVal("foo_x", rt::Value("null")); // the null rule logs before the key is looked at
     EXPECT_EQ(count(runtime.log(), kSetNull), 1);

@@ -24,13 +24,15 @@ namespace {
 
 std::vector<std::string> childNames(const rt::DisplayObjectContainer& container) {
     std::vector<std::string> names;
-    for (const auto& child : container.children()) names.push_back(child->name());
+    for (const auto& child : container.children())
+        names.push_back(child->name());
     return names;
 }
 
 std::vector<std::string> entryNames(const PopupElementTable& table) {
     std::vector<std::string> names;
-    for (const auto& entry : table.entries()) names.push_back(entry.first);
+    for (const auto& entry : table.entries())
+        names.push_back(entry.first);
     return names;
 }
 
@@ -64,8 +66,7 @@ struct CtrlEUTest : ::testing::Test {
         table.restore(reopened.data()["level"]);
         return table;
     }
-    template <class T>
-    std::shared_ptr<T> element(const std::string& name) {
+    template <class T> std::shared_ptr<T> element(const std::string& name) {
         for (const auto& [key, object] : ctrl->elements().entries())
             if (key == name) return std::dynamic_pointer_cast<T>(object);
         return nullptr;
@@ -89,7 +90,8 @@ TEST_F(CtrlEUTest, InitialDescriptionSetsDefaultsAndLeavesBeforeParseReturns) {
     ConsentTable stored = storedTable();
     EXPECT_EQ(stored.getVal("int_iba"), rt::Value(1));
     EXPECT_EQ(stored.getVal("int_parental_check"), rt::Value(0));
-    EXPECT_EQ(rt::LocalStore::getLocal("quilEU")->data()["defaultSettingsData"], rt::Value(CtrlEU::INITIAL_DESCRIPTION));
+    EXPECT_EQ(rt::LocalStore::getLocal("quilEU")->data()["defaultSettingsData"],
+              rt::Value(CtrlEU::INITIAL_DESCRIPTION));
 }
 
 TEST_F(CtrlEUTest, FirstPopupIsBuiltOverTheCoverOnTopOfTheHost) {
@@ -118,8 +120,8 @@ TEST_F(CtrlEUTest, KeysThatCannotBeSetAreLoggedAndPassedOver) {
     const std::string group = "popup_group: { p: { ctrl_a: { bogus:'1', y:'3' } } }";
     ctrl->parse("nothing.here:'1', x:'7' " + group);
 
-    EXPECT_TRUE(runtime.log().contains("\t!!!\t[CtrlEU]:mainParse: no parameter in element ''->" + group +
-                                       " nothing.here"));
+    EXPECT_TRUE(
+        runtime.log().contains("\t!!!\t[CtrlEU]:mainParse: no parameter in element ''->" + group + " nothing.here"));
     EXPECT_EQ(ctrl->x(), 7);
     EXPECT_TRUE(runtime.log().contains("\t!!!\t[CtrlEU]:no parameter in element 'ctrl_a'->bogus"));
     EXPECT_EQ(element<QuilEf>("ctrl_a")->y(), 3);
@@ -182,12 +184,16 @@ TEST_F(CtrlEUTest, BuildingAPopupStopsWhereItCannotGoOn) {
         int closed;
         const char* logLine;
     } cases[] = {
-        {"popup_group: { p: { ctrl_a: {}, zzz_b: {}, ctrl_c: {} } }", {"ctrl_a"}, 0,
+        {"popup_group: { p: { ctrl_a: {}, zzz_b: {}, ctrl_c: {} } }",
+         {"ctrl_a"},
+         0,
          "\t!!!\t[CtrlEU]:no element kind for 'zzz_b'"},
         {"popup_group: { p: { ctrl_a: {}, plain: {}, ctrl_c: {} } }", {"ctrl_a"}, 0, nullptr},
         // A start list that shows another popup: the rest of the first one is not built into the second.
-        {"popup_group: { p: { ctrl_a: { onStart:' goto=q;', x:'5' }, ctrl_z: {} }, q: { ctrl_q: {} } }", {"ctrl_q"},
-         0, nullptr},
+        {"popup_group: { p: { ctrl_a: { onStart:' goto=q;', x:'5' }, ctrl_z: {} }, q: { ctrl_q: {} } }",
+         {"ctrl_q"},
+         0,
+         nullptr},
         {"popup_group: { p: { ctrl_a: { onStart:' goto=game;' }, ctrl_z: {} } }", {}, 1, nullptr},
     };
     for (const auto& c : cases) {
@@ -281,7 +287,8 @@ TEST_F(CtrlEUTest, TheNextRunStartsFromTheStoredDescriptionAndTable) {
 TEST_F(CtrlEUTest, SavesOfOneUpdateAreOneWriteAndAnUnchangedDescriptionIsNotRewritten) {
     const auto file = rt::LocalStore::getLocal("quilEU")->file();
     std::string saves;
-    for (int i = 0; i < 7000; ++i) saves += " save=;";
+    for (int i = 0; i < 7000; ++i)
+        saves += " save=;";
     const std::string description = "onStart:' int_iba=0;" + saves + "' popup_group: { p: { ctrl_a: {} } }";
     ctrl->parse(description);
     EXPECT_TRUE(storedTable().getVal("int_iba").isNone()) << "not written inside the update";

@@ -43,7 +43,8 @@ TEST_F(ElementPathTest, SegmentsReachNamedChildrenAndTheLastIsSet) {
         {"", rt::Value("1"), false},
         {"box.", rt::Value("1"), false},
     };
-    for (const auto& c : cases) EXPECT_EQ(ElementPath::set(*element, c.path, c.value), c.set) << c.path;
+    for (const auto& c : cases)
+        EXPECT_EQ(ElementPath::set(*element, c.path, c.value), c.set) << c.path;
     EXPECT_EQ(element->x(), 12);
     EXPECT_EQ(inner->alpha(), 0.5);
     EXPECT_EQ(element->mc().rotation(), 30);
@@ -89,7 +90,8 @@ TEST_F(ElementPathTest, FrameSegmentsSendTheClipToAFrame) {
 
 TEST_F(ElementPathTest, OverlongPathsReachNothing) {
     std::string path;
-    while (path.size() <= ElementPath::kMaxPathLength) path += "box.";
+    while (path.size() <= ElementPath::kMaxPathLength)
+        path += "box.";
     EXPECT_FALSE(ElementPath::set(*element, path + "x", rt::Value("1")));
     EXPECT_EQ(ElementPath::get(*element, path + "x"), std::nullopt);
 }

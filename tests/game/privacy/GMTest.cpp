@@ -34,7 +34,8 @@ TEST(GMTest, ComponentsAndColours) {
         double component;
         double multiplier;
     } multipliers[] = {{255, 1}, {128, 0.5}, {70, 0.27}, {0, 0}, {21, 0.08}, {151, 0.59}, {1.275, 0.01}};
-    for (const auto& c : multipliers) EXPECT_DOUBLE_EQ(GM::colorHex(c.component), c.multiplier) << c.component;
+    for (const auto& c : multipliers)
+        EXPECT_DOUBLE_EQ(GM::colorHex(c.component), c.multiplier) << c.component;
 
     for (uint32_t color : {0x000000u, 0xFF9715u, 0x123456u, 0xFFFFFFu}) {
         GM::RGB rgb = GM::HEXtoRGB(color);
@@ -48,12 +49,13 @@ TEST(GMTest, HsvConversions) {
         uint32_t color;
         GM::HSV hsv;
     } cases[] = {
-        {0xFF0000, {0, 1, 1}},   {0x00FF00, {120, 1, 1}}, {0x0000FF, {240, 1, 1}}, {0xFF00FF, {300, 1, 1}},
-        {0x000000, {0, 0, 0}},   {0xFFFFFF, {0, 0, 1}},   {0x7F7F00, {60, 1, 127 / 255.0}},
+        {0xFF0000, {0, 1, 1}}, {0x00FF00, {120, 1, 1}}, {0x0000FF, {240, 1, 1}},          {0xFF00FF, {300, 1, 1}},
+        {0x000000, {0, 0, 0}}, {0xFFFFFF, {0, 0, 1}},   {0x7F7F00, {60, 1, 127 / 255.0}},
     };
     for (const auto& c : cases) {
         GM::HSV hsv = GM::RGBtoHSV(c.color);
-        for (int i = 0; i < 3; ++i) EXPECT_NEAR(hsv[i], c.hsv[i], 1e-9) << std::hex << c.color << " " << i;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(hsv[i], c.hsv[i], 1e-9) << std::hex << c.color << " " << i;
         GM::RGB back = GM::HSVtoRGB(hsv[0], hsv[1], hsv[2]);
         EXPECT_EQ(GM::RGBToHEX(back[0], back[1], back[2]), c.color) << std::hex << c.color;
     }
@@ -69,13 +71,11 @@ TEST(GMTest, HueHalfwayAndHueEasing) {
         int a, b;
         double mid, step;
     } cases[] = {
-        {0, 90, 45, 11},     // step: 90 * 0.1 + 2
-        {90, 0, 45, 79},
-        {350, 10, 360, 354}, // forward across 0; a halfway hue of exactly 360 stays
-        {10, 350, 0, 6},
-        {5, 4, 4, 4},        // a + d / 2 = 4.5, dropped toward zero; |d| <= 1 reaches the target
-        {10, 200, 285, 351}, // the shorter way is backward: -170 * 0.1 - 2
-        {359, 5, 2, 1},      // 359 + 2.6 passes 360
+        {0, 90, 45, 11},                           // step: 90 * 0.1 + 2
+        {90, 0, 45, 79},      {350, 10, 360, 354}, // forward across 0; a halfway hue of exactly 360 stays
+        {10, 350, 0, 6},      {5, 4, 4, 4},        // a + d / 2 = 4.5, dropped toward zero; |d| <= 1 reaches the target
+        {10, 200, 285, 351},                       // the shorter way is backward: -170 * 0.1 - 2
+        {359, 5, 2, 1},                            // 359 + 2.6 passes 360
         {100, 100, 100, 100},
     };
     for (const auto& c : cases) {
@@ -104,11 +104,8 @@ TEST(GMTest, DistancesAndDirections) {
         int axes, straight, direction;
     } cases[] = {
         {0, 0, 0, -10, 10, 10, 90}, // straight above on screen
-        {0, 0, 0, 10, 10, 10, 270},
-        {0, 0, 10, 0, 10, 10, 0},
-        {0, 0, -10, 0, 10, 10, 180},
-        {0, 0, 10, -10, 20, 14, 45},
-        {5, 5, 8, 9, 7, 5, 307}, // atan2(4, 3) * 57.32 = 53.1 -> 360 - 53
+        {0, 0, 0, 10, 10, 10, 270},  {0, 0, 10, 0, 10, 10, 0}, {0, 0, -10, 0, 10, 10, 180},
+        {0, 0, 10, -10, 20, 14, 45}, {5, 5, 8, 9, 7, 5, 307}, // atan2(4, 3) * 57.32 = 53.1 -> 360 - 53
         {3, 3, 3, 3, 0, 0, 0},
     };
     for (const auto& c : cases) {
@@ -135,7 +132,8 @@ TEST(GMTest, RandomHelpersStayInTheirRanges) {
     EXPECT_TRUE(GM::choose({}).isNone());
 
     std::vector<rt::Value> list, one{rt::Value("only")}, none;
-    for (int i = 0; i < 10; ++i) list.emplace_back(i);
+    for (int i = 0; i < 10; ++i)
+        list.emplace_back(i);
     std::vector<rt::Value> shuffled = list;
     GM::shuffle(shuffled);
     EXPECT_NE(shuffled, list);

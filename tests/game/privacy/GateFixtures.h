@@ -5,10 +5,10 @@
 
 #include "PopupFixtures.h"
 
+#include "ServiceEndpoints.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/io/HttpClient.h"
-#include "ServiceEndpoints.h"
 
 #include <algorithm>
 #include <atomic>
@@ -24,7 +24,10 @@ public:
     GateServer() : m_server([this](httplib::Server& server) { routes(server); }) {}
 
     std::string base() const { return m_server.url("/"); }
-    void setDescription(std::string text) { std::lock_guard lock(m_mutex); m_description = std::move(text); }
+    void setDescription(std::string text) {
+        std::lock_guard lock(m_mutex);
+        m_description = std::move(text);
+    }
     void setPrivacyText(std::string text, int status = 200) {
         std::lock_guard lock(m_mutex);
         m_privacy = std::move(text);

@@ -14,7 +14,8 @@ using Pieces = std::vector<std::pair<std::string, std::string>>;
 
 Pieces copy(const std::vector<PopupDescription::Piece>& pieces) {
     Pieces result;
-    for (const auto& piece : pieces) result.emplace_back(piece.name, piece.body);
+    for (const auto& piece : pieces)
+        result.emplace_back(piece.name, piece.body);
     return result;
 }
 
@@ -45,7 +46,8 @@ TEST(PopupDescriptionTest, PairKeysAreFoundByScanningBackFromTheQuote) {
         {"a:'', b:'2'", {{"a", ""}, {"b", "2"}}},
         {"", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(copy(PopupDescription::parsePairs(c.text)), c.pairs) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(copy(PopupDescription::parsePairs(c.text)), c.pairs) << c.text;
 }
 
 TEST(PopupDescriptionTest, ObjectsAreTheOutermostBalancedBraces) {
@@ -64,7 +66,8 @@ TEST(PopupDescriptionTest, ObjectsAreTheOutermostBalancedBraces) {
         {"name:{}", {{"name", ""}}},
         {"no objects here", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(copy(PopupDescription::parseObj(c.text)), c.objects) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(copy(PopupDescription::parseObj(c.text)), c.objects) << c.text;
 }
 
 TEST(PopupDescriptionTest, HeadAndGroupAreCutAtTheFirstGroupMark) {
@@ -89,9 +92,10 @@ TEST(PopupDescriptionTest, KindIsTheNameBeforeTheFirstUnderscore) {
     struct Case {
         const char* name;
         const char* kind;
-    } cases[] = {{"txt_title", "txt"}, {"agebtns9_keys", "agebtns9"}, {"btn_ok_2", "btn"}, {"ctrl", ""},
-                 {"_x", ""}, {"", ""}};
-    for (const auto& c : cases) EXPECT_EQ(PopupDescription::kindOf(c.name), c.kind) << c.name;
+    } cases[] = {
+        {"txt_title", "txt"}, {"agebtns9_keys", "agebtns9"}, {"btn_ok_2", "btn"}, {"ctrl", ""}, {"_x", ""}, {"", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PopupDescription::kindOf(c.name), c.kind) << c.name;
 }
 
 TEST(PopupDescriptionTest, HostileTextsYieldBoundedResults) {
@@ -101,7 +105,8 @@ TEST(PopupDescriptionTest, HostileTextsYieldBoundedResults) {
     EXPECT_TRUE(pairs.front().name.empty() && pairs.front().body.empty());
 
     std::string braces;
-    for (int i = 0; i < 10000; ++i) braces += "k:{}";
+    for (int i = 0; i < 10000; ++i)
+        braces += "k:{}";
     EXPECT_EQ(PopupDescription::parseObj(braces).size(), PopupDescription::kMaxPieces);
     EXPECT_TRUE(PopupDescription::parseObj(std::string(200000, '{')).empty());
     EXPECT_TRUE(PopupDescription::parseObj(std::string(200000, '}')).empty());

@@ -48,13 +48,15 @@ TEST_F(PrivacyBottomBarTest, EmptyTextsKeepTheDefaultsAndTheLinkWordsAreAColoure
     EXPECT_EQ(bar->linkWords(), "Learn More");
     EXPECT_DOUBLE_EQ(bar->art().scaleY(), 680.0 / 768);
     EXPECT_DOUBLE_EQ(bar->art().y(), 680 - 150 * 680.0 / 768);
-    auto* holder = bar->art().getChildByNameAs<rt::DisplayObjectContainer>("btnOk")
-                       ->getChildByNameAs<rt::DisplayObjectContainer>("txt");
+    auto* holder =
+        bar->art().getChildByNameAs<rt::DisplayObjectContainer>("btnOk")->getChildByNameAs<rt::DisplayObjectContainer>(
+            "txt");
     EXPECT_EQ(holder->getChildByNameAs<rt::TextField>("txt")->text(), "Okay");
 
     rt::TextField& field = txt();
     std::string shown = field.text();
-    for (char& c : shown) if (c == '\n') c = ' ';
+    for (char& c : shown)
+        if (c == '\n') c = ' ';
     EXPECT_EQ(shown, std::string(PrivacyBottomBar::DEFAULT_MESSAGE) + " Learn More");
     int linkStart = field.length() - 10;
     rt::TextFormat link = field.getTextFormat(linkStart, field.length());

@@ -15,10 +15,11 @@ TEST(PrivacyHtmlTest, CleanUpDropsWhiteSpaceAndBreaksAndKeepsTheBody) {
     const Case cases[] = {
         {"<html><head>x</head><body>a  b\tc<br /><br /><br />d</body><p>after</p>", "<body>abcd</body>"},
         {"no body\there", "no bodyhere"},
-        {"<body>" ,"<body>"},
+        {"<body>", "<body>"},
         {"<body>open ended <br />", "<body>open ended "},
     };
-    for (const Case& c : cases) EXPECT_EQ(PrivacyHtml::cleanUp(c.in), c.out) << c.in;
+    for (const Case& c : cases)
+        EXPECT_EQ(PrivacyHtml::cleanUp(c.in), c.out) << c.in;
 }
 
 TEST(PrivacyHtmlTest, OnlyHttpHttpsAndEventLinksSurvive) {
@@ -29,6 +30,7 @@ TEST(PrivacyHtmlTest, OnlyHttpHttpsAndEventLinksSurvive) {
     rt::FormattedText text = rt::HtmlText::parse(safe, rt::TextFormat::defaults());
     EXPECT_EQ(text.text(), "one two three four five six");
     std::vector<std::string> urls;
-    for (const auto& link : text.links()) urls.push_back(link.url);
+    for (const auto& link : text.links())
+        urls.push_back(link.url);
     EXPECT_EQ(urls, (std::vector<std::string>{"https://x.test/p", "event:close", "HTTP://y.test"}));
 }

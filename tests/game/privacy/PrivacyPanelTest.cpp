@@ -15,7 +15,8 @@ namespace {
 
 std::string repeated(const std::string& piece, int times) {
     std::string out;
-    for (int i = 0; i < times; ++i) out += piece;
+    for (int i = 0; i < times; ++i)
+        out += piece;
     return out;
 }
 
@@ -37,7 +38,8 @@ struct PrivacyPanelTest : ::testing::Test {
     }
     // Polls the network for a moment without frame ticks, so that a request that was sent reaches the server.
     void settle() {
-        for (int i = 0; i < 10; ++i) rt::HttpClient::current().poll(5);
+        for (int i = 0; i < 10; ++i)
+            rt::HttpClient::current().poll(5);
     }
 };
 
@@ -87,8 +89,8 @@ TEST_F(PrivacyPanelTest, WithoutATextItRetriesEvery240TicksAtMostFiveTimes) {
         ASSERT_TRUE(server.sawPrivacyRequests(retry + 1));
     }
     ASSERT_TRUE(answered());
-    EXPECT_TRUE(run->runtime->log().contains("[errorPrivacyLoad]:GET " + PrivacyPanel::textUrl() +
-                                             " (HTTP status 404)"));
+    EXPECT_TRUE(
+        run->runtime->log().contains("[errorPrivacyLoad]:GET " + PrivacyPanel::textUrl() + " (HTTP status 404)"));
     run->runtime->advanceFrames(3 * PrivacyPanel::CALL_TRY_EVERY_SEC);
     settle();
     EXPECT_EQ(server.privacyRequests(), 1 + PrivacyPanel::CALL_TRY_MAX);
@@ -99,8 +101,8 @@ TEST_F(PrivacyPanelTest, WithoutATextItRetriesEvery240TicksAtMostFiveTimes) {
 TEST_F(PrivacyPanelTest, ARetryThatBringsTheTextStopsTheRetriesAndTheNextRunShowsTheStoredCopy) {
     startRun();
     ASSERT_TRUE(server.sawPrivacyRequests(1));
-    const std::string text = "<html><body><p>Rules</p>" + std::string(3000, 'r') +
-                             "<a href=\"javascript:steal()\">bad</a></body></html>";
+    const std::string text =
+        "<html><body><p>Rules</p>" + std::string(3000, 'r') + "<a href=\"javascript:steal()\">bad</a></body></html>";
     server.setPrivacyText(text);
     run->runtime->advanceFrames(PrivacyPanel::CALL_TRY_EVERY_SEC);
     EXPECT_EQ(panel->retries(), 1);

@@ -6,16 +6,16 @@
 #include "privacy/CtrlEU.h"
 #include "privacy/IPrivacyBottomBar.h"
 #include "privacy/PlatformIdentity.h"
-#include "runtime/native/DeviceInfo.h"
 #include "privacy/QuilPopup.h"
+#include "runtime/native/DeviceInfo.h"
 
+#include "ServiceEndpoints.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/io/Files.h"
 #include "runtime/io/HttpClient.h"
 #include "runtime/io/LocalStore.h"
-#include "ServiceEndpoints.h"
 
 #include <gtest/gtest.h>
 
@@ -104,8 +104,8 @@ struct RecordingBar : IPrivacyBottomBar {
     std::vector<Shown> shown;
     void show(rt::DisplayObjectContainer&, int height, const rt::Value& textMsg, const rt::Value& learnMoreMsg,
               const rt::Value& learnMoreLink, const rt::Value& okayButtonMsg) override {
-        shown.push_back({height, {textMsg.toText(), learnMoreMsg.toText(), learnMoreLink.toText(),
-                                  okayButtonMsg.toText()}});
+        shown.push_back(
+            {height, {textMsg.toText(), learnMoreMsg.toText(), learnMoreLink.toText(), okayButtonMsg.toText()}});
     }
     void hide() override {}
 };
@@ -151,8 +151,8 @@ struct PrivacyPolicyTest : ::testing::Test {
 };
 
 const std::string kDescriptionTarget = std::string("/consent.php?&application_id=") +
-                                       PlatformIdentity::kBuildApplicationId + "&os=" +
-                                       rt::DeviceInfo::desktopVersionText();
+                                       PlatformIdentity::kBuildApplicationId +
+                                       "&os=" + rt::DeviceInfo::desktopVersionText();
 
 } // namespace
 
@@ -225,9 +225,9 @@ TEST_F(PrivacyPolicyTest, ARequestErrorAppliesTheFallbackAndReportsItOnceWithout
     EXPECT_EQ(logCount("[PrivacyPolicy] loadDefaultGlobVar()"), 1u);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(arrived, 0);
-    EXPECT_EQ(server.reports(), (std::vector<std::string>{
-                                    "/consent.php?int_callback=0&int_iba=1&int_age=null&str_country=null&"
-                                    "int_agree=null&int_coppa=0&int_coppa_eu=0&int_parental_check=0"}));
+    EXPECT_EQ(server.reports(),
+              (std::vector<std::string>{"/consent.php?int_callback=0&int_iba=1&int_age=null&str_country=null&"
+                                        "int_agree=null&int_coppa=0&int_coppa_eu=0&int_parental_check=0"}));
 }
 
 TEST_F(PrivacyPolicyTest, TheReportCarriesEveryKeyButFromMenuEncodedAndSettlesTheCallback) {
@@ -277,7 +277,8 @@ TEST(ConsentServiceTest, ReportAddressesEndWithoutTheLastSeparator) {
     };
     for (const auto& c : cases) {
         ConsentTable table;
-        for (const auto& [key, value] : c.entries) table.setVal(key, value);
+        for (const auto& [key, value] : c.entries)
+            table.setVal(key, value);
         EXPECT_EQ(ConsentService::reportUrl(table), c.url);
     }
 }
@@ -289,8 +290,9 @@ TEST_F(PrivacyPolicyTest, TheEUCheckShowsTheBarUnlessAgreedOrDenied) {
         int debug;
         bool shown;
     } cases[] = {
-        {false, R"({"ans":1,"text_msg":"We use cookies","learn_more_msg":"Learn More","learn_more_link":"privacy",)"
-                R"("okay_button_msg":"OK"})",
+        {false,
+         R"({"ans":1,"text_msg":"We use cookies","learn_more_msg":"Learn More","learn_more_link":"privacy",)"
+         R"("okay_button_msg":"OK"})",
          0, true},
         {true, R"({"ans":1})", 0, false},
         {true, R"({"ans":1})", 1, true},
@@ -342,15 +344,15 @@ TEST_F(PrivacyPolicyTest, TheBarGetsTheAnswersTextsAndAgreementIsAFile) {
 }
 
 TEST_F(PrivacyPolicyTest, AFailedEUCheckOnlyWritesALogLine) {
-    runtime->singleton<game::ServiceEndpoints>().setConsentBase("http://127.0.0.1:" +
-                                                               std::to_string(iotest::closedPort()) + "/");
+    runtime->singleton<game::ServiceEndpoints>().setConsentBase(
+        "http://127.0.0.1:" + std::to_string(iotest::closedPort()) + "/");
     auto bar = std::make_shared<RecordingBar>();
     policy().setBottomBar(bar);
     policy().EUzone(*root);
     ASSERT_TRUE(runUntil([&] { return !policy().euCheckPending(); }));
     EXPECT_TRUE(bar->shown.empty());
-    EXPECT_TRUE(runtime->log().contains("[errorPrivacyEUzone]:GET " + ConsentService::euCheckUrl() +
-                                        " (connection refused)"));
+    EXPECT_TRUE(
+        runtime->log().contains("[errorPrivacyEUzone]:GET " + ConsentService::euCheckUrl() + " (connection refused)"));
 }
 
 TEST_F(PrivacyPolicyTest, ConsentStoredInAnEarlierRunSkipsTheRequest) {
@@ -423,7 +425,7 @@ TEST_F(PrivacyPolicyTest, ASettledAnswerIsNeverReplacedByTheFallback) {
             for (auto [key, value] : {std::pair{"int_agree", 0}, {"int_iba", 0}, {"int_age", 8}, {"int_coppa", 1}})
                 earlier->setVal(key, rt::Value(value));
             earlier->save();
-        earlier->writeTable();
+            earlier->writeTable();
         }
         server.descriptionStatus = c.status;
         server.description = c.description;

@@ -8,17 +8,17 @@
 
 #include "runtime/input/NativeApplication.h"
 
+#include "BuildSettings.h"
 #include "publisher/FixedAdvertisingConsent.h"
 #include "publisher/IMoreGamesApp.h"
 #include "publisher/IPromotionBanner.h"
 #include "publisher/QuilLora.h"
-#include "BuildSettings.h"
 #include "publisher/utils/ServiceRequest.h"
 
+#include "ServiceEndpoints.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/io/Directories.h"
-#include "ServiceEndpoints.h"
 #include "runtime/io/UrlOpener.h"
 
 #include <gtest/gtest.h>

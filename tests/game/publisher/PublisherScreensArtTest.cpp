@@ -11,12 +11,12 @@
 #include "publisher/construct/PromotionBanner.h"
 #include "publisher/construct/QuilLoraLeaveBanner.h"
 
+#include "ServiceEndpoints.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/events/KeyboardEvent.h"
-#include "ServiceEndpoints.h"
 #include "runtime/render/CairoRenderer.h"
 
 #include <cairo.h>

@@ -14,9 +14,9 @@ using namespace game;
 TEST(CookingStepsTest, EveryCookingIndexMakesAFreshStepOfItsType) {
     rt::HeadlessRuntime runtime;
     const std::map<int, std::string> expected = {
-        {2, "GameStepFecth"}, {3, "GameStep3"},  {5, "GameStepFecth"}, {6, "GameStep6"},
-        {7, "GameStep7"},     {9, "GameStepFecth"}, {10, "GameStep10"}, {12, "GameStep12"},
-        {13, "GameStep13"},   {14, "GameStep14"}, {16, "GameStep16"},  {18, "NewGameStep18"},
+        {2, "GameStepFecth"}, {3, "GameStep3"},     {5, "GameStepFecth"}, {6, "GameStep6"},
+        {7, "GameStep7"},     {9, "GameStepFecth"}, {10, "GameStep10"},   {12, "GameStep12"},
+        {13, "GameStep13"},   {14, "GameStep14"},   {16, "GameStep16"},   {18, "NewGameStep18"},
     };
     const auto steps = CookingSteps::byIndex();
     ASSERT_EQ(steps.size(), expected.size());

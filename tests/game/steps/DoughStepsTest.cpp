@@ -26,11 +26,15 @@ struct DoughScene {
     static constexpr double STEP_X = test::StepStage::MAIN_X - 412, STEP_Y = test::StepStage::MAIN_Y + 60;
 
     DoughScene(int frames, std::vector<rt::FrameLabel> labels, const std::vector<std::string>& goods) {
-        std::vector<Part> parts = {{"Bowl", "bowl", 300, 0}, {"IndexBox", "IndexBox", 600, -300},
-                                   {"Hands", "hands", 0, 100}, {"Bar", "pb", 600, 100}};
+        std::vector<Part> parts = {{"Bowl", "bowl", 300, 0},
+                                   {"IndexBox", "IndexBox", 600, -300},
+                                   {"Hands", "hands", 0, 100},
+                                   {"Bar", "pb", 600, 100}};
         double x = -60;
-        for (const auto& good : goods) parts.push_back({"Good", good, x += 60, -100});
-        stage.clip("main", 1, {{"Door", "door_1", -400, -300}, {"Door", "door_2", -300, -300}, {"Step", "stepMC", -412, 60}});
+        for (const auto& good : goods)
+            parts.push_back({"Good", good, x += 60, -100});
+        stage.clip("main", 1,
+                   {{"Door", "door_1", -400, -300}, {"Door", "door_2", -300, -300}, {"Step", "stepMC", -412, 60}});
         stage.clip("Step", frames, parts, std::move(labels));
         stage.clip("Door", 3, {}, {}, Drawing::rect(0, 0, 50, 80));
         stage.clip("Bowl", 1, {}, {}, Drawing::rect(0, 0, 100, 60));
@@ -49,7 +53,8 @@ struct DoughScene {
         runUntilStopped();
     }
     void runUntilStopped() {
-        for (int i = 0; i < 30 && stepMC().isPlaying(); ++i) stage.runtime.advanceFrames(1);
+        for (int i = 0; i < 30 && stepMC().isPlaying(); ++i)
+            stage.runtime.advanceFrames(1);
     }
     // Stirs with a stir rectangle and its free rectangle (in the step clip): the pointer is seen in the free
     // rectangle first, then rubs to and fro in the stir rectangle until `done` holds. The moves it took, or -1.
@@ -73,8 +78,19 @@ struct DoughScene {
 // doors that the frame has are shut.
 TEST(DoughStepsTest, GameStep3DropsFiveGoodsThenStirsTwice) {
     DoughScene scene(14,
-                     {{"step1", 1}, {"mix1", 2}, {"step2", 3}, {"mix2", 4}, {"step3", 5}, {"mix3", 6}, {"step4", 7},
-                      {"mix4", 8}, {"step5", 9}, {"mix5", 10}, {"step6", 11}, {"mix6", 12}, {"step7", 13}},
+                     {{"step1", 1},
+                      {"mix1", 2},
+                      {"step2", 3},
+                      {"mix2", 4},
+                      {"step3", 5},
+                      {"mix3", 6},
+                      {"step4", 7},
+                      {"mix4", 8},
+                      {"step5", 9},
+                      {"mix5", 10},
+                      {"step6", 11},
+                      {"mix6", 12},
+                      {"step7", 13}},
                      {"aa", "b", "c", "d", "e"});
     auto step = scene.stage.start<GameStep3>();
     for (const char* door : {"door_1", "door_2"}) {
@@ -97,8 +113,7 @@ TEST(DoughStepsTest, GameStep3DropsFiveGoodsThenStirsTwice) {
     EXPECT_EQ(scene.stepMC().currentFrameLabel(), "step7");
     EXPECT_TRUE(scene.stage.bus.lines.empty());
 
-    moves = scene.stir(GameStep3::SECOND_STIR, GameStep3::SECOND_FREE,
-                       [&] { return !scene.stage.bus.lines.empty(); });
+    moves = scene.stir(GameStep3::SECOND_STIR, GameStep3::SECOND_FREE, [&] { return !scene.stage.bus.lines.empty(); });
     EXPECT_GE(moves, GameStep3::STIR_TOTAL);
     EXPECT_EQ(scene.stage.bus.lines, std::vector<std::string>{"SHOW_MENU:1:-"});
     scene.stage.runtime.advanceFrames(10);
@@ -118,12 +133,16 @@ TEST(DoughStepsTest, GameStep6And7EndAtTheLastFrameOfTheirClip) {
         bool stirs;
     };
     const std::vector<Case> cases = {
-        {"GameStep6", [](test::StepStage& s) { return std::shared_ptr<IGameStep>(s.start<GameStep6>()); },
+        {"GameStep6",
+         [](test::StepStage& s) { return std::shared_ptr<IGameStep>(s.start<GameStep6>()); },
          {{"mix1", 2}, {"step2", 3}, {"mix2", 4}, {"step3", 5}, {"mix3", 6}, {"step4", 7}, {"mix4", 8}},
-         {"b", "c", "d"}, false},
-        {"GameStep7", [](test::StepStage& s) { return std::shared_ptr<IGameStep>(s.start<GameStep7>()); },
+         {"b", "c", "d"},
+         false},
+        {"GameStep7",
+         [](test::StepStage& s) { return std::shared_ptr<IGameStep>(s.start<GameStep7>()); },
          {{"step1", 1}, {"step2", 3}, {"step3", 5}, {"step4", 7}, {"step5", 9}},
-         {"a", "b", "c", "d"}, true},
+         {"a", "b", "c", "d"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,7 +156,8 @@ TEST(DoughStepsTest, GameStep6And7EndAtTheLastFrameOfTheirClip) {
         EXPECT_FALSE(scene.stepMC().isPlaying());
         EXPECT_TRUE(scene.stage.at<rt::DisplayObject>("stepMC/" + c.goods[0]).visible());
 
-        for (const auto& good : c.goods) scene.drop(good);
+        for (const auto& good : c.goods)
+            scene.drop(good);
         if (c.stirs) {
             EXPECT_EQ(scene.stepMC().currentFrameLabel(), "step5");
             scene.stir(GameStep7::STIR, GameStep7::FREE, [&] { return scene.stepMC().isPlaying(); });

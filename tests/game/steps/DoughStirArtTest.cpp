@@ -32,8 +32,7 @@ struct DoughArt {
     }
     ~DoughArt() { Assets::setLibrary(nullptr); }
 
-    template <class Step>
-    rt::MovieClip& stirAt(int frame, const char* label) {
+    template <class Step> rt::MovieClip& stirAt(int frame, const char* label) {
         runtime.update([&] {
             main = std::dynamic_pointer_cast<rt::MovieClip>(library->create("MainClip"));
             runtime.stage().addChild(main);
@@ -94,9 +93,8 @@ TEST(DoughStirArtTest, SlowCircleAlongTheArrowsFinishesEveryStir) {
         rt::MovieClip& stepMC = stir.frame == 4 ? art.stirAt<GameStep3>(stir.frame, stir.label)
                                                 : art.stirAt<GameStep7>(stir.frame, stir.label);
         const int stirFrame = stepMC.currentFrame();
-        const double seconds = art.circle(stepMC, 2.5, [&] {
-            return stir.endsTheStep ? !bus.lines.empty() : stepMC.currentFrame() != stirFrame;
-        });
+        const double seconds = art.circle(
+            stepMC, 2.5, [&] { return stir.endsTheStep ? !bus.lines.empty() : stepMC.currentFrame() != stirFrame; });
         ::testing::Test::RecordProperty(std::string(stir.label) + "_frame" + std::to_string(stir.frame) + "_seconds",
                                         std::to_string(seconds));
         EXPECT_GT(seconds, 0) << stir.what << " never finished";

@@ -26,23 +26,31 @@ struct TasteScene {
     TasteScene() {
         stage.clip("main", 1, {{"Step", "stepMC"}});
         stage.clip("Step", 10,
-                   {{"Good", "a", -300, -200}, {"Good", "b", -250, -200}, {"Bowl", "bowl", -200, 0},
-                    {"Choice", "a1", 0, -200}, {"Choice", "a2", 60, -200}, {"Choice", "a3", 120, -200},
-                    {"Cake", "cakeMC", 200, 0}, {"Hands", "hands", 0, 200}},
+                   {{"Good", "a", -300, -200},
+                    {"Good", "b", -250, -200},
+                    {"Bowl", "bowl", -200, 0},
+                    {"Choice", "a1", 0, -200},
+                    {"Choice", "a2", 60, -200},
+                    {"Choice", "a3", 120, -200},
+                    {"Cake", "cakeMC", 200, 0},
+                    {"Hands", "hands", 0, 200}},
                    {{"step1", 1}, {"step2", 3}, {"step3", 5}, {"step4", 7}});
         stage.clip("Good", 1, {}, {}, Drawing::rect(-10, -10, 20, 20));
         stage.clip("Choice", 1, {}, {}, Drawing::rect(-20, -20, 40, 40));
         stage.clip("Bowl", 4, {}, {}, Drawing::rect(0, 0, 120, 80));
         stage.clip("Hands", 3, {}, {}, Drawing::rect(-5, -5, 10, 10));
-        stage.clip("Cake", 4, {{"CakeAnim", "anim", 0, 0, 2, 2}, {"CakeAnim", "anim", 0, 0, 3, 3}, {"CakeAnim", "anim", 0, 0, 4, 4}},
-                   {}, Drawing::rect(0, 0, 100, 100));
+        stage.clip(
+            "Cake", 4,
+            {{"CakeAnim", "anim", 0, 0, 2, 2}, {"CakeAnim", "anim", 0, 0, 3, 3}, {"CakeAnim", "anim", 0, 0, 4, 4}}, {},
+            Drawing::rect(0, 0, 100, 100));
         stage.clip("CakeAnim", 5);
         step = stage.start<GameStep10>();
     }
 
     rt::MovieClip& stepMC() const { return stage.at("stepMC"); }
     void runUntilStopped() {
-        for (int i = 0; i < 30 && stepMC().isPlaying(); ++i) stage.runtime.advanceFrames(1);
+        for (int i = 0; i < 30 && stepMC().isPlaying(); ++i)
+            stage.runtime.advanceFrames(1);
     }
     void drop(const std::string& good) {
         stage.carry("stepMC/" + good, stage.stagePoint("stepMC/bowl", {60, 40}));

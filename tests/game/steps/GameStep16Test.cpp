@@ -25,10 +25,15 @@ struct PlacementScene {
     PlacementScene() {
         stage.clip("main", 1, {{"Step", "stepMC"}, {"Button", "btnNext", 350, 250}});
         stage.clip("Step", 1,
-                   {{"Items", "itemsMC"}, {"Bowl", "bowl"}, {"Shadow", "a_shadow", -300, -190}, {"Good", "a", -300, -200},
+                   {{"Items", "itemsMC"},
+                    {"Bowl", "bowl"},
+                    {"Shadow", "a_shadow", -300, -190},
+                    {"Good", "a", -300, -200},
                     {"Shadow", "handIndex1", -250, -250}});
         stage.clip("Items", 3,
-                   {{"Item", "a1", -300, 200, 2, 2}, {"Item", "a2", -200, 200, 2, 2}, {"Item", "b1", -100, 200, 2, 2},
+                   {{"Item", "a1", -300, 200, 2, 2},
+                    {"Item", "a2", -200, 200, 2, 2},
+                    {"Item", "b1", -100, 200, 2, 2},
                     {"Item", "x1", 0, 200, 2, 2}});
         stage.clip("Item", 1, {}, {}, Drawing::rect(-10, -10, 20, 20));
         stage.clip("Bowl", 3, {{"Target", "movieMC"}});
@@ -52,7 +57,8 @@ struct PlacementScene {
     void rub(int strokes) {
         click("stepMC/a");
         stage.moveAndTick(onBowl(-8, 0));
-        for (int stroke = 1; stroke <= strokes; ++stroke) stage.moveAndTick(onBowl(stroke % 2 ? 8 : -8, 0));
+        for (int stroke = 1; stroke <= strokes; ++stroke)
+            stage.moveAndTick(onBowl(stroke % 2 ? 8 : -8, 0));
     }
 };
 

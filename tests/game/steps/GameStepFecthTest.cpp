@@ -20,12 +20,17 @@ struct CupboardScene {
 
     CupboardScene() {
         stage.clip("main", 1,
-                   {{"Door", "door_1", -400, -300}, {"Door", "door_2", -300, -300}, {"Good", "g_1", -200, 0},
-                    {"Good", "g_2", -100, 0}, {"Good", "g_3", 0, 0}, {"Desk", "deskContainer", 0, 200},
+                   {{"Door", "door_1", -400, -300},
+                    {"Door", "door_2", -300, -300},
+                    {"Good", "g_1", -200, 0},
+                    {"Good", "g_2", -100, 0},
+                    {"Good", "g_3", 0, 0},
+                    {"Desk", "deskContainer", 0, 200},
                     {"List", "showContainer", 300, -200}});
         stage.clip("Door", 4, {}, {}, Drawing::rect(0, 0, 80, 120));
         stage.clip("Good", 1, {}, {}, Drawing::rect(-20, -20, 40, 40));
-        stage.clip("Desk", 1, {{"Good", "d_1", -100, 0}, {"Good", "d_2", 100, 0}}, {}, Drawing::rect(-200, -50, 400, 100));
+        stage.clip("Desk", 1, {{"Good", "d_1", -100, 0}, {"Good", "d_2", 100, 0}}, {},
+                   Drawing::rect(-200, -50, 400, 100));
         stage.clip("List", 2, {{"Good", "s_1", 0, 0, 1, 1}, {"Good", "s_2", 0, 0, 2, 2}});
         step = stage.start<GameStepFecth>();
     }

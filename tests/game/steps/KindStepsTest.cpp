@@ -24,7 +24,9 @@ struct KindScene {
 
     KindScene() {
         stage.clip("main", 3,
-                   {{"Kind", "stepMC", 0, 0, 1, 1}, {"Search", "stepMC", 0, 0, 2, 2}, {"Good", "g_1", -200, 100, 2, 2},
+                   {{"Kind", "stepMC", 0, 0, 1, 1},
+                    {"Search", "stepMC", 0, 0, 2, 2},
+                    {"Good", "g_1", -200, 100, 2, 2},
                     {"Boards", "stepMC", 0, 0, 3, 3}});
         stage.clip("Kind", 6, {{"Good", "a1", -100, 0}, {"Good", "a2", 0, 0}, {"Good", "a3", 100, 0}}, {{"step1", 3}});
         stage.clip("Search", 3, {{"Good", "d_1", 200, 100}, {"List", "showContainer", 300, -200}});

@@ -85,9 +85,8 @@ TEST(NewEndStepTest, MoreGamesButtonOpensTheMoreGamesScreenAndAdsHideTheBanner) 
     rt::DisplayObjectContainer* screen = test::moreGamesScreen(art);
     ASSERT_NE(screen, nullptr);
     EXPECT_GT(art.runtime.stage().getChildIndex(screen), art.runtime.stage().getChildIndex(art.root.get()));
-    EXPECT_TRUE(iotest::runUntil(art.runtime, [&] {
-        return publisher.service.count("sendData/moreappsImpression") >= 1;
-    }));
+    EXPECT_TRUE(
+        iotest::runUntil(art.runtime, [&] { return publisher.service.count("sendData/moreappsImpression") >= 1; }));
     art.runtime.advanceFrames(30);
     EXPECT_EQ(publisher.service.count("sendData/moreappsImpression"), 1u);
 }

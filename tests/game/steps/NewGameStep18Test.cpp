@@ -43,7 +43,8 @@ struct BakingScene {
         stage.clip("Food", 1, {{"Raw", "resource"}, {"Baked", "innerFood"}});
         stage.clip("Raw", 1, {}, {}, Drawing::rect(-50, -50, 100, 100));
         stage.clip("Baked", 3);
-        stage.clip("Timing", 2, {{"Target", "bowl"}, {"Mover", "moveMC", 0, 0, 1, 1}, {"Mover", "moveMC", 200, 0, 2, 2}});
+        stage.clip("Timing", 2,
+                   {{"Target", "bowl"}, {"Mover", "moveMC", 0, 0, 1, 1}, {"Mover", "moveMC", 200, 0, 2, 2}});
         stage.clip("Target", 1, {}, {}, Drawing::rect(-30, -30, 60, 60));
         stage.clip("Mover", 1, {}, {}, Drawing::circle(20));
         stage.clip<FireChildProgressBar>("FireBar", 1, {{"Raw", "maskContent"}});
@@ -59,7 +60,8 @@ struct BakingScene {
 
     // Taps "mc" when it shows the frame, then waits out the check.
     void tapTimingOn(int frame) {
-        for (int i = 0; i < 3 && mc().currentFrame() != frame; ++i) stage.runtime.advanceFrames(1);
+        for (int i = 0; i < 3 && mc().currentFrame() != frame; ++i)
+            stage.runtime.advanceFrames(1);
         rt::Point p = stage.stagePoint("mc/moveMC");
         stage.runtime.click(p.x, p.y);
     }
@@ -152,7 +154,8 @@ PosVo topping(int index, double x, double y) {
 // t10 lies on top of t9. Each item takes its record's point (in the bowl) and transform, at full alpha.
 TEST(NewGameStep18Test, RebuildsThePlacedToppingsOnTheBowlInPlacementOrder) {
     BakingScene scene;
-    for (int i = 1; i <= 10; ++i) DataVo::setPosData("t" + std::to_string(i), topping(i, i * 5, -i * 3));
+    for (int i = 1; i <= 10; ++i)
+        DataVo::setPosData("t" + std::to_string(i), topping(i, i * 5, -i * 3));
     PosVo turned = topping(11, 40, 20);
     turned.scaleX = 1.5;
     turned.rotation = 30;
@@ -168,7 +171,8 @@ TEST(NewGameStep18Test, RebuildsThePlacedToppingsOnTheBowlInPlacementOrder) {
     EXPECT_EQ(scene.baked().alpha(), 0);
     ASSERT_EQ(bowl.numChildren(), 12);
     EXPECT_EQ(bowl.getChildAt(0)->name(), "food");
-    for (int i = 1; i <= 11; ++i) EXPECT_EQ(bowl.getChildAt(i)->name(), "t" + std::to_string(i)) << "child " << i;
+    for (int i = 1; i <= 11; ++i)
+        EXPECT_EQ(bowl.getChildAt(i)->name(), "t" + std::to_string(i)) << "child " << i;
     EXPECT_EQ(scene.step->rebuiltItems().size(), 11u);
     const rt::DisplayObject& t11 = *bowl.getChildByName("t11");
     EXPECT_EQ(t11.typeName(), "Topping");
@@ -258,10 +262,12 @@ TEST(NewGameStep18Test, AfterFifteenCatchesTheLastFiresFallOutAndTheStepMovesOn)
     BakingScene scene;
     scene.start();
     scene.passTiming();
-    for (int i = 0; i < NewGameStep18::FIRE_NUM; ++i) scene.carryFire(BakingScene::BOWL_CENTRE);
+    for (int i = 0; i < NewGameStep18::FIRE_NUM; ++i)
+        scene.carryFire(BakingScene::BOWL_CENTRE);
     EXPECT_EQ(scene.step->catchIndex(), NewGameStep18::FIRE_NUM);
     std::set<std::string> falling;
-    for (const auto& [name, fire] : scene.step->fires()) falling.insert(name);
+    for (const auto& [name, fire] : scene.step->fires())
+        falling.insert(name);
     if (const std::string name = scene.carryFireInReach(BakingScene::BOWL_CENTRE); !name.empty()) {
         EXPECT_EQ(scene.step->catchIndex(), NewGameStep18::FIRE_NUM);
         EXPECT_EQ(scene.step->fires().count(name), 1u) << "a fire pressed after the fifteenth catch falls on";
@@ -271,7 +277,8 @@ TEST(NewGameStep18Test, AfterFifteenCatchesTheLastFiresFallOutAndTheStepMovesOn)
     for (int tick = 0; tick < 200 && !sent; ++tick) {
         const bool emptyBefore = scene.step->fires().empty();
         scene.stage.runtime.advanceFrames(1);
-        for (const auto& [name, fire] : scene.step->fires()) EXPECT_EQ(falling.count(name), 1u) << "new fire " << name;
+        for (const auto& [name, fire] : scene.step->fires())
+            EXPECT_EQ(falling.count(name), 1u) << "new fire " << name;
         sent = scene.stage.busCount("NEXT_GAME:null:-") > 0;
         EXPECT_EQ(sent, emptyBefore) << "tick " << tick;
     }
@@ -339,5 +346,6 @@ TEST(NewGameStep18Test, FiresOfTheGameArtFallInSightAndPastThePizza) {
     watch.expectFallsInSight(runtime.stage());
     const rt::Rectangle pizza = main->getChildByName("bowl")->getBounds(&runtime.stage());
     ASSERT_LE(pizza.bottom(), runtime.stage().stageHeight());
-    for (const auto& [name, fall] : watch.falls) EXPECT_GE(fall.last.top(), pizza.bottom()) << name;
+    for (const auto& [name, fall] : watch.falls)
+        EXPECT_GE(fall.last.top(), pizza.bottom()) << name;
 }

@@ -40,7 +40,8 @@ struct BoardsScene {
 
     BoardsScene() {
         stage.clip("Boards", 2, {{"Board", "boardA", 100.7, 0, 1, 1}, {"Board", "boardB", -50.4, 0, 2, 2}});
-        stage.clip("Board", 3, {{"Cut", "tool", 0, 0, 1, 1}, {"Knife", "knif", 0, 50}}, {}, Drawing::rect(-50, -20, 100, 40));
+        stage.clip("Board", 3, {{"Cut", "tool", 0, 0, 1, 1}, {"Knife", "knif", 0, 50}}, {},
+                   Drawing::rect(-50, -20, 100, 40));
         stage.clip("Knife", 1, {}, {}, Drawing::rect(-2, -10, 4, 20));
         stage.define("Cut", [] {
             auto tool = rt::make<TestCut>();
@@ -66,7 +67,8 @@ struct BoardsScene {
     void slide() { stage.runtime.advanceTime(Step14Help::SLIDE_SECONDS * 1000 + 100); }
     // Runs frame ticks until the board is hidden (bounded).
     void slideOut(const rt::MovieClip& board) {
-        for (int tick = 0; tick < 30 && board.visible(); ++tick) stage.runtime.advanceFrames(1);
+        for (int tick = 0; tick < 30 && board.visible(); ++tick)
+            stage.runtime.advanceFrames(1);
     }
     void cut(const char* name) {
         stage.runtime.update([&] { tool(name).cut(); });

@@ -36,7 +36,9 @@ struct Drawing {
     rt::Rectangle box;
     double radius = 0;
 
-    static Drawing rect(double x, double y, double width, double height) { return {Kind::Box, {x, y, width, height}, 0}; }
+    static Drawing rect(double x, double y, double width, double height) {
+        return {Kind::Box, {x, y, width, height}, 0};
+    }
     static Drawing circle(double radius) { return {Kind::Circle, {}, radius}; }
 };
 
@@ -53,8 +55,8 @@ public:
 
     // Defines a clip symbol; T is the clip's class (a progress bar, for instance).
     template <class T = rt::MovieClip>
-    void clip(const std::string& symbol, int frames, std::vector<Part> parts = {}, std::vector<rt::FrameLabel> labels = {},
-              Drawing drawing = {}) {
+    void clip(const std::string& symbol, int frames, std::vector<Part> parts = {},
+              std::vector<rt::FrameLabel> labels = {}, Drawing drawing = {}) {
         auto timeline = makeTimeline(frames, parts, std::move(labels));
         symbols.define(symbol, [timeline, drawing] {
             auto made = rt::make<T>();
@@ -64,12 +66,13 @@ public:
         });
     }
     // Defines a symbol made by a function.
-    void define(const std::string& symbol, rt::test::TestSymbols::Maker maker) { symbols.define(symbol, std::move(maker)); }
+    void define(const std::string& symbol, rt::test::TestSymbols::Maker maker) {
+        symbols.define(symbol, std::move(maker));
+    }
 
     // Does what the step sequencer does in one update: makes the main clip (first time only) on the stage, moves
     // it to the frame, makes the step and plays it.
-    template <class Step>
-    std::shared_ptr<Step> start(int frame = 1) {
+    template <class Step> std::shared_ptr<Step> start(int frame = 1) {
         auto step = rt::make<Step>();
         runtime.update([&] {
             if (!mainClip) makeMain();
@@ -81,8 +84,7 @@ public:
 
     rt::MovieClip& main() const { return *mainClip; }
     // The descendant of the main clip at a path of instance names ("stepMC/bowl"), as T.
-    template <class T = rt::MovieClip>
-    T& at(const std::string& path) const {
+    template <class T = rt::MovieClip> T& at(const std::string& path) const {
         auto* found = dynamic_cast<T*>(find(path));
         if (!found) throw std::runtime_error("no " + path + " of the expected kind");
         return *found;

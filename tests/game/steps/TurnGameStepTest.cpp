@@ -39,7 +39,8 @@ TEST(TurnGameStepTest, PausesInTheMiddleUntilS0AndEndsWithMidLoading) {
     EXPECT_FALSE(movie.isPlaying());
     EXPECT_EQ(turn.art.logCount("BaseTrun runMid"), 1);
 
-    for (int k = 1; k <= 5; ++k) turn.tap(k);
+    for (int k = 1; k <= 5; ++k)
+        turn.tap(k);
     turn.art.runtime.advanceFrames(5);
     EXPECT_EQ(turn.art.logCount("BaseTrun __clickHandler"), 5);
     EXPECT_EQ(movie.currentFrame(), 21);

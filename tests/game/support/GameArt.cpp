@@ -2,9 +2,9 @@
 
 #include "webgame/utils/ArtChild.h"
 
+#include "ServiceEndpoints.h"
 #include "runtime/io/Directories.h"
 #include "runtime/io/LocalStore.h"
-#include "ServiceEndpoints.h"
 
 #include <stdexcept>
 
@@ -152,7 +152,8 @@ void GameArt::start() {
 }
 
 bool GameArt::reachGame(int maxFrames) {
-    for (int i = 0; i < maxFrames && root->currentFrame() != 3; ++i) runtime.advanceFrames(1);
+    for (int i = 0; i < maxFrames && root->currentFrame() != 3; ++i)
+        runtime.advanceFrames(1);
     return root->currentFrame() == 3;
 }
 

@@ -27,7 +27,8 @@ public:
                       rt::HeadlessRuntime::Options options = {})
         : runtime(options) {
         folder.writeLibrary(symbolsJson);
-        for (const auto& name : sounds) folder.write("sounds/" + name + ".wav", rt::test::makeWav(200.0));
+        for (const auto& name : sounds)
+            folder.write("sounds/" + name + ".wav", rt::test::makeWav(200.0));
         library = rt::Library::load(folder.dir());
         bindShellClasses(library->classes());
         runtime.setSymbols(library.get());
@@ -37,8 +38,7 @@ public:
     }
 
     // Makes a symbol as class T and puts it on the root.
-    template <class T>
-    std::shared_ptr<T> place(const std::string& symbol, double x = 0, double y = 0) {
+    template <class T> std::shared_ptr<T> place(const std::string& symbol, double x = 0, double y = 0) {
         auto made = library->createAs<T>(symbol);
         if (!made) return nullptr;
         made->setX(x);
@@ -60,8 +60,9 @@ public:
     explicit BusLog(const std::vector<std::string>& types) {
         for (const auto& type : types)
             API::eventListener().add(type, BusEventListener::handler([this](BusEvent& e) {
-                lines.push_back(e.type() + ":" + e.data.toText() + ":" + e.dataType.value_or("-"));
-            }));
+                                         lines.push_back(e.type() + ":" + e.data.toText() + ":" +
+                                                         e.dataType.value_or("-"));
+                                     }));
     }
     std::vector<std::string> lines;
 };

@@ -18,7 +18,8 @@ class SoundArt {
 public:
     explicit SoundArt(const std::map<std::string, double>& sounds) {
         m_folder.writeLibrary("");
-        for (const auto& [name, lengthMs] : sounds) m_folder.write("sounds/" + name + ".wav", rt::test::makeWav(lengthMs));
+        for (const auto& [name, lengthMs] : sounds)
+            m_folder.write("sounds/" + name + ".wav", rt::test::makeWav(lengthMs));
         m_library = rt::Library::load(m_folder.dir());
         Assets::setLibrary(m_library.get());
     }

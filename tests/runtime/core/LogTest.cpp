@@ -10,7 +10,8 @@ using rt::Log;
 TEST(LogTest, KeepsTheNewestEntriesUpToItsCapacity) {
     Log log;
     log.setCapacity(3);
-    for (int i = 1; i <= 5; ++i) log.write("line " + std::to_string(i));
+    for (int i = 1; i <= 5; ++i)
+        log.write("line " + std::to_string(i));
     ASSERT_EQ(log.lines().size(), 3u);
     EXPECT_EQ(log.lines().front(), "line 3");
     EXPECT_EQ(log.lines().back(), "line 5");

@@ -36,19 +36,52 @@ TEST(ValueTest, TextToNumber) {
     };
     const Case cases[] = {
         // hexadecimal
-        {" 0x1F ", 31}, {"0X1f", 31}, {"-0x1F", -31}, {"+0x10", 16}, {"0xFFFFFFFF", 4294967295.0},
+        {" 0x1F ", 31},
+        {"0X1f", 31},
+        {"-0x1F", -31},
+        {"+0x10", 16},
+        {"0xFFFFFFFF", 4294967295.0},
         // decimal
-        {"1e3", 1000}, {"-2.5", -2.5}, {"+.5", 0.5}, {"5.", 5}, {"1.e2", 100}, {"1.5E-2", 0.015}, {"2e+2", 200},
-        {"  42\t\r\n", 42}, {"010", 10}, {"-0", -0.0},
+        {"1e3", 1000},
+        {"-2.5", -2.5},
+        {"+.5", 0.5},
+        {"5.", 5},
+        {"1.e2", 100},
+        {"1.5E-2", 0.015},
+        {"2e+2", 200},
+        {"  42\t\r\n", 42},
+        {"010", 10},
+        {"-0", -0.0},
         // blank
-        {"", 0}, {"  ", 0}, {"\t\n", 0},
+        {"", 0},
+        {"  ", 0},
+        {"\t\n", 0},
         // beyond a double, and the infinities numberToText writes
-        {"Infinity", kInf}, {"-Infinity", -kInf}, {"1e400", kInf}, {"-1e400", -kInf}, {"1e-400", 0},
+        {"Infinity", kInf},
+        {"-Infinity", -kInf},
+        {"1e400", kInf},
+        {"-1e400", -kInf},
+        {"1e-400", 0},
         {"0.0001e-400", 0},
         // not numbers
-        {"abc", kNaN}, {"0x", kNaN}, {"0x1G", kNaN}, {"0x1.8", kNaN}, {"1e", kNaN}, {"1e+", kNaN}, {"1 2", kNaN},
-        {"- 1", kNaN}, {"--1", kNaN}, {"-", kNaN}, {".", kNaN}, {"e5", kNaN}, {"inf", kNaN}, {"nan", kNaN},
-        {"1,5", kNaN}, {"12px", kNaN}, {"0b101", kNaN}, {"1.2.3", kNaN},
+        {"abc", kNaN},
+        {"0x", kNaN},
+        {"0x1G", kNaN},
+        {"0x1.8", kNaN},
+        {"1e", kNaN},
+        {"1e+", kNaN},
+        {"1 2", kNaN},
+        {"- 1", kNaN},
+        {"--1", kNaN},
+        {"-", kNaN},
+        {".", kNaN},
+        {"e5", kNaN},
+        {"inf", kNaN},
+        {"nan", kNaN},
+        {"1,5", kNaN},
+        {"12px", kNaN},
+        {"0b101", kNaN},
+        {"1.2.3", kNaN},
     };
     for (const Case& c : cases)
         expectSameNumber(c.expected, Value::textToNumber(c.text), std::string("'") + c.text + "'");
@@ -82,12 +115,14 @@ TEST(ValueTest, NumberToText) {
         {kInf, "Infinity"},
         {-kInf, "-Infinity"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.expected, Value::numberToText(c.number)) << c.expected;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, Value::numberToText(c.number)) << c.expected;
 }
 
 TEST(ValueTest, NumberTextReadsBackToTheSameNumber) {
-    const double numbers[] = {0.1 + 0.2, 1.0 / 3, -2.0 / 7, 123456789012.345, 1e21, 9.999999999999999e20,
-                              1e-7, 0.000001, 5e-324, DBL_MAX, -DBL_MIN, 0x1p53 + 2, kInf, -kInf};
+    const double numbers[] = {0.1 + 0.2, 1.0 / 3,  -2.0 / 7, 123456789012.345, 1e21,     9.999999999999999e20,
+                              1e-7,      0.000001, 5e-324,   DBL_MAX,          -DBL_MIN, 0x1p53 + 2,
+                              kInf,      -kInf};
     for (double d : numbers) {
         std::string text = Value::numberToText(d);
         EXPECT_EQ(d, Value::textToNumber(text)) << text;
@@ -149,7 +184,8 @@ TEST(ValueTest, ToNumberOfEachKind) {
         {Value(Value::Map{}), kNaN},
         {Value(make<Topping>()), kNaN},
     };
-    for (const Case& c : cases) expectSameNumber(c.expected, c.value.toNumber(), c.value.toText());
+    for (const Case& c : cases)
+        expectSameNumber(c.expected, c.value.toNumber(), c.value.toText());
 }
 
 TEST(ValueTest, ToBool) {
@@ -158,24 +194,13 @@ TEST(ValueTest, ToBool) {
         bool expected;
     };
     const Case cases[] = {
-        {Value(), false},
-        {Value(false), false},
-        {Value(0), false},
-        {Value(-0.0), false},
-        {Value(kNaN), false},
-        {Value(""), false},
-        {Value(true), true},
-        {Value(1), true},
-        {Value(-0.5), true},
-        {Value(kInf), true},
-        {Value("false"), true},
-        {Value("0"), true},
-        {Value(" "), true},
-        {Value(Value::List{}), true},
-        {Value(Value::Map{}), true},
-        {Value(make<Topping>()), true},
+        {Value(), false},     {Value(false), false},        {Value(0), false},           {Value(-0.0), false},
+        {Value(kNaN), false}, {Value(""), false},           {Value(true), true},         {Value(1), true},
+        {Value(-0.5), true},  {Value(kInf), true},          {Value("false"), true},      {Value("0"), true},
+        {Value(" "), true},   {Value(Value::List{}), true}, {Value(Value::Map{}), true}, {Value(make<Topping>()), true},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.expected, c.value.toBool()) << "'" << c.value.toText() << "'";
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, c.value.toBool()) << "'" << c.value.toText() << "'";
 }
 
 TEST(ValueTest, ToTextOfEachKind) {
@@ -198,7 +223,8 @@ TEST(ValueTest, ToTextOfEachKind) {
         {Value(make<Topping>()), "[object Topping]"},
         {Value(make<Object>()), "[object Object]"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.expected, c.value.toText());
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, c.value.toText());
 }
 
 TEST(ValueTest, Equality) {

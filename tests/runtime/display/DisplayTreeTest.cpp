@@ -60,8 +60,8 @@ TEST(DisplayTree, StageEventsReachTheWholeSubtree) {
     child->addEventListener(Event::ADDED_TO_STAGE, Listener([&](Event&) { seen.push_back("child+"); }));
     child->addEventListener(Event::REMOVED_FROM_STAGE, Listener([&](Event&) { seen.push_back("child-"); }));
     parent->addEventListener(Event::ADDED, Listener([&](Event& e) {
-        if (e.target() == parent.get()) seen.push_back("added");
-    }));
+                                 if (e.target() == parent.get()) seen.push_back("added");
+                             }));
     runtime.stage().addChild(parent);
     EXPECT_EQ(child->stage(), &runtime.stage());
     runtime.stage().removeChild(parent.get());

@@ -125,8 +125,13 @@ TEST(GraphicsTest, StrokeHitsWithinHalfItsThickness) {
     const Case cases[] = {
         {"thick",
          10,
-         {{{50, 4.9}, true}, {{50, -4.9}, true}, {{50, 5.1}, false}, {{-4.9, 0}, true}, {{103, 3}, true},
-          {{104, 4}, false}, {{50, 0}, true}}},
+         {{{50, 4.9}, true},
+          {{50, -4.9}, true},
+          {{50, 5.1}, false},
+          {{-4.9, 0}, true},
+          {{103, 3}, true},
+          {{104, 4}, false},
+          {{50, 0}, true}}},
         {"hairline", 0, {{{50, 0.4}, true}, {{50, -0.4}, true}, {{50, 0.6}, false}, {{100.4, 0}, true}}},
     };
     for (const Case& c : cases) {
@@ -188,23 +193,75 @@ TEST(GraphicsTest, Bounds) {
         Rectangle expected;
     };
     const Case cases[] = {
-        {"circle", [](Graphics& g) { g.beginFill(0); g.drawCircle(50, 50, 40); }, {10, 10, 80, 80}},
-        {"ellipse", [](Graphics& g) { g.beginFill(0); g.drawEllipse(10, 20, 60, 30); }, {10, 20, 60, 30}},
-        {"rect", [](Graphics& g) { g.beginFill(0); g.drawRect(10, 20, 30, 40); }, {10, 20, 30, 40}},
-        {"round rect", [](Graphics& g) { g.beginFill(0); g.drawRoundRect(10, 20, 30, 40, 12, 8); }, {10, 20, 30, 40}},
-        {"stroked rect", [](Graphics& g) { g.lineStyle(4); g.beginFill(0); g.drawRect(10, 20, 30, 40); },
+        {"circle",
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.drawCircle(50, 50, 40);
+         },
+         {10, 10, 80, 80}},
+        {"ellipse",
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.drawEllipse(10, 20, 60, 30);
+         },
+         {10, 20, 60, 30}},
+        {"rect",
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.drawRect(10, 20, 30, 40);
+         },
+         {10, 20, 30, 40}},
+        {"round rect",
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.drawRoundRect(10, 20, 30, 40, 12, 8);
+         },
+         {10, 20, 30, 40}},
+        {"stroked rect",
+         [](Graphics& g) {
+             g.lineStyle(4);
+             g.beginFill(0);
+             g.drawRect(10, 20, 30, 40);
+         },
          {8, 18, 34, 44}},
-        {"stroked line", [](Graphics& g) { g.lineStyle(10); g.moveTo(0, 0); g.lineTo(100, 0); }, {-5, -5, 110, 10}},
-        {"hairline", [](Graphics& g) { g.lineStyle(0); g.moveTo(0, 0); g.lineTo(0, 50); }, {-0.5, -0.5, 1, 51}},
+        {"stroked line",
+         [](Graphics& g) {
+             g.lineStyle(10);
+             g.moveTo(0, 0);
+             g.lineTo(100, 0);
+         },
+         {-5, -5, 110, 10}},
+        {"hairline",
+         [](Graphics& g) {
+             g.lineStyle(0);
+             g.moveTo(0, 0);
+             g.lineTo(0, 50);
+         },
+         {-0.5, -0.5, 1, 51}},
         // x(t) = 300t(1-t) peaks at t = 1/2 with 75, short of the controls at 100.
-        {"cubic", [](Graphics& g) { g.beginFill(0); g.moveTo(0, 0); g.cubicCurveTo(100, 0, 100, 100, 0, 100); },
+        {"cubic",
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.moveTo(0, 0);
+             g.cubicCurveTo(100, 0, 100, 100, 0, 100);
+         },
          {0, 0, 75, 100}},
-        {"fill and stroke", [](Graphics& g) {
-             g.beginFill(0); g.drawRect(0, 0, 10, 10); g.endFill();
-             g.lineStyle(2); g.moveTo(50, 50); g.lineTo(60, 50);
+        {"fill and stroke",
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.drawRect(0, 0, 10, 10);
+             g.endFill();
+             g.lineStyle(2);
+             g.moveTo(50, 50);
+             g.lineTo(60, 50);
          },
          {0, 0, 61, 51}},
-        {"nothing drawn", [](Graphics& g) { g.beginFill(0); g.moveTo(5, 5); }, {0, 0, 0, 0}},
+        {"nothing drawn",
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.moveTo(5, 5);
+         },
+         {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         Graphics g;

@@ -1,7 +1,7 @@
+#include "runtime/events/EventDispatcher.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
-#include "runtime/events/EventDispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -52,10 +52,10 @@ TEST(EventDispatcher, ChangesDuringDispatchWaitForTheNextOne) {
     Listener second([&](Event&) { order += "2"; });
     Listener added([&](Event&) { order += "+"; });
     d.addEventListener("e", Listener([&](Event&) {
-        order += "1";
-        d.removeEventListener("e", second);
-        d.addEventListener("e", added);
-    }));
+                           order += "1";
+                           d.removeEventListener("e", second);
+                           d.addEventListener("e", added);
+                       }));
     d.addEventListener("e", second);
     d.dispatchEvent(Event("e"));
     EXPECT_EQ(order, "1");

@@ -1,3 +1,4 @@
+#include "runtime/input/PointerInput.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Sprite.h"
@@ -6,7 +7,6 @@
 #include "runtime/events/MouseEvent.h"
 #include "runtime/headless/HeadlessRuntime.h"
 #include "runtime/input/NativeApplication.h"
-#include "runtime/input/PointerInput.h"
 
 #include <gtest/gtest.h>
 
@@ -123,9 +123,9 @@ TEST_F(PointerInputTest, OverOutAndRollEvents) {
     rt.move(10, 10);
     rt.move(80, 80);
     rt.move(300, 300);
-    EXPECT_EQ(seen, (std::vector<std::string>{"parent:rollOver", "child:rollOver", "parent:mouseOver",
-                                              "parent:mouseOut", "child:rollOut", "parent:mouseOver",
-                                              "parent:mouseOut", "parent:rollOut"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"parent:rollOver", "child:rollOver", "parent:mouseOver", "parent:mouseOut",
+                                        "child:rollOut", "parent:mouseOver", "parent:mouseOut", "parent:rollOut"}));
 }
 
 TEST_F(PointerInputTest, SimpleButtonFollowsThePointer) {
@@ -185,9 +185,10 @@ TEST_F(PointerInputTest, KeysRunByPriorityAndBackExitsUnlessPrevented) {
     std::string order;
     rt.stage().addEventListener(KeyboardEvent::KEY_DOWN, Listener([&](Event&) { order += "low"; }), false, 0);
     rt.stage().addEventListener(KeyboardEvent::KEY_DOWN, Listener([&](Event& e) {
-        order += "high";
-        if (static_cast<KeyboardEvent&>(e).keyCode == Keyboard::MENU) e.preventDefault();
-    }), false, 100);
+                                    order += "high";
+                                    if (static_cast<KeyboardEvent&>(e).keyCode == Keyboard::MENU) e.preventDefault();
+                                }),
+                                false, 100);
     rt.keyDown(Keyboard::MENU);
     EXPECT_EQ(order, "highlow");
     EXPECT_FALSE(rt.app().exitRequested());

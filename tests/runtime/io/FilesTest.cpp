@@ -15,9 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<uint8_t> bytesOf(std::string_view text) {
-    return {text.begin(), text.end()};
-}
+std::vector<uint8_t> bytesOf(std::string_view text) { return {text.begin(), text.end()}; }
 
 std::string contentOf(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

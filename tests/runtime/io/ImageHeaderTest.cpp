@@ -10,12 +10,8 @@ using Format = ImageHeader::Format;
 
 namespace {
 
-std::vector<uint8_t> bytes(std::initializer_list<int> values) {
-    return {values.begin(), values.end()};
-}
-void append(std::vector<uint8_t>& to, const std::string& text) {
-    to.insert(to.end(), text.begin(), text.end());
-}
+std::vector<uint8_t> bytes(std::initializer_list<int> values) { return {values.begin(), values.end()}; }
+void append(std::vector<uint8_t>& to, const std::string& text) { to.insert(to.end(), text.begin(), text.end()); }
 void append(std::vector<uint8_t>& to, std::initializer_list<int> values) {
     to.insert(to.end(), values.begin(), values.end());
 }
@@ -101,7 +97,8 @@ TEST(ImageHeader, OtherFormatsAndCutHeadersAreNotRecognised) {
         {"cut jpeg", cutJpeg},
         {"gif (not decoded at all)", gif(20, 10, 8, 8)},
         // An image data chunk that claims more bytes than follow: the decoder took most of a minute over it.
-        {"png chunk longer than the bytes", [] {
+        {"png chunk longer than the bytes",
+         [] {
              auto b = png(72, 72);
              b.resize(b.size() - 12); // no end chunk: an IDAT of 2 GB instead
              append(b, {0x7F, 0xFF, 0xFF, 0xF0});
@@ -109,7 +106,8 @@ TEST(ImageHeader, OtherFormatsAndCutHeadersAreNotRecognised) {
              append(b, {1, 2, 3, 4});
              return b;
          }()},
-        {"png without its end chunk", [] {
+        {"png without its end chunk",
+         [] {
              auto b = png(10, 10);
              b.resize(b.size() - 12);
              return b;
@@ -117,14 +115,16 @@ TEST(ImageHeader, OtherFormatsAndCutHeadersAreNotRecognised) {
         // A frame header of precision 17 and 60 components in 8 bytes: the decoder leaked on it (found by fuzzing).
         {"jpeg frame header the format does not allow",
          bytes({0xFF, 0xD8, 0xFF, 0xC0, 0x08, 0x11, 0x07, 0x07, 0x20, 0x01, 0x3C, 0x73, 0x76, 0x67})},
-        {"jpeg frame header of five components", [] {
+        {"jpeg frame header of five components",
+         [] {
              auto b = jpeg(10, 10);
              b[13] = 8 + 3 * 5;
              b.back() = 5;
              return b;
          }()},
         // The decoder leaks on a file that declares more bytes than it holds (found by fuzzing).
-        {"webp cut short", [] {
+        {"webp cut short",
+         [] {
              auto b = webp("VP8L", {0x2F, 99, 0x40, 0x0C, 0});
              b[4] = 0x40;
              return b;

@@ -53,7 +53,7 @@ std::vector<uint8_t> pngHeaderOfSize(uint32_t width, uint32_t height) {
     std::vector<uint8_t> b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
     for (uint32_t v : {width, height})
         b.insert(b.end(), {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)});
-    b.insert(b.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});       // the rest of IHDR and its CRC
+    b.insert(b.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});                  // the rest of IHDR and its CRC
     b.insert(b.end(), {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0, 0, 0, 0}); // the end chunk
     return b;
 }

@@ -123,7 +123,8 @@ TEST_F(LocalStoreTest, OpeningRemovesTheTemporaryFilesOfInterruptedWrites) {
     const std::string gone = ".save.json.tmp-2147483646-0";
     const std::string live = ".save.json.tmp-1-3"; // process 1 is always running
     const std::string other = ".other.json.tmp-2147483646-0";
-    for (const auto& name : {gone, live, other}) writeRaw(folder / name, "{\"half\": ");
+    for (const auto& name : {gone, live, other})
+        writeRaw(folder / name, "{\"half\": ");
     writeRaw(storeFile("save"), "{\"level\": 3}");
 
     auto run = openRun();

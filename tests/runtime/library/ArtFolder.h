@@ -26,8 +26,9 @@ public:
     }
     // The common case: one symbol file with the given symbols (a JSON list body), indexed with a root.
     void writeLibrary(const std::string& symbolsJson, const std::string& root = "") const {
-        write("library.json", "{\"root\": \"" + root + "\", \"symbols\": [\"symbols/main.json\"], "
-                              "\"sounds\": \"sounds\", \"bytes\": \"bytes\"}");
+        write("library.json", "{\"root\": \"" + root +
+                                  "\", \"symbols\": [\"symbols/main.json\"], "
+                                  "\"sounds\": \"sounds\", \"bytes\": \"bytes\"}");
         write("symbols/main.json", "{\"symbols\": [" + symbolsJson + "]}");
     }
 

@@ -166,7 +166,7 @@ TEST_F(LibraryCreate, SvgSymbolHasItsDrawnBoundsAndShape) {
         Point p;
         bool hit;
     };
-    const Probe probes[] = {{{40, 0}, true},  {{0, -43}, true},  {{0, 0}, false},
+    const Probe probes[] = {{{40, 0}, true},   {{0, -43}, true},  {{0, 0}, false},
                             {{20, 20}, false}, {{40, 40}, false}, {{-60, 0}, false}};
     for (const auto& probe : probes)
         EXPECT_EQ(ring->hitTestLocal(probe.p), probe.hit) << probe.p.x << "," << probe.p.y;

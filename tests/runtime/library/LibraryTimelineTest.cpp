@@ -46,7 +46,8 @@ TEST(LibraryTimeline, MotionTweenInterpolatesEveryFrameBetweenKeyframes) {
     EXPECT_EQ(mid.name, "dot");
     // The last keyframe holds to the end, and the whole tween is one object.
     EXPECT_NEAR(only(t, 15).matrix.tx, 100, 1e-9);
-    for (int f = 1; f <= 15; ++f) EXPECT_EQ(only(t, f).id, only(t, 1).id);
+    for (int f = 1; f <= 15; ++f)
+        EXPECT_EQ(only(t, f).id, only(t, 1).id);
     EXPECT_EQ(t.spanStart(only(t, 15).id, 15), 1);
 }
 
@@ -67,13 +68,14 @@ TEST(LibraryTimeline, EaseShapesTheTween) {
         const char* ease;
         double expectedMidX; // x at the middle frame of a 0 -> 100 tween
     };
-    const Case cases[] = {{"0", 50}, {"100", 75}, {"-100", 25}, {"\"quadIn\"", 25}, {"\"sineInOut\"", 50},
-                          {"\"cubicOut\"", 87.5}};
+    const Case cases[] = {{"0", 50},          {"100", 75},           {"-100", 25},
+                          {"\"quadIn\"", 25}, {"\"sineInOut\"", 50}, {"\"cubicOut\"", 87.5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ease);
         test::ArtFolder folder;
         auto library = loadClip(folder, std::string(R"({"name": "E", "kind": "clip", "layers": [{"keys": [
-              {"frame": 1, "symbol": "Dot", "x": 0, "tween": {"ease": )") + c.ease + R"(}},
+              {"frame": 1, "symbol": "Dot", "x": 0, "tween": {"ease": )") +
+                                            c.ease + R"(}},
               {"frame": 11, "x": 100}]}]})");
         EXPECT_NEAR(only(*library->symbol("E")->timeline, 6).matrix.tx, c.expectedMidX, 1e-9);
     }
@@ -108,7 +110,8 @@ TEST(LibraryTimeline, KeyframesMakeSpansAndHolds) {
     // Layers stack in order, the first at the bottom; a layer's one keyframe lasts the whole clip.
     for (int f = 1; f <= 12; ++f) {
         int depthTwo = 0;
-        for (const auto& p : t.frames[f - 1].placements) depthTwo += p.depth == 2;
+        for (const auto& p : t.frames[f - 1].placements)
+            depthTwo += p.depth == 2;
         EXPECT_EQ(depthTwo, 1) << "frame " << f;
     }
 }

@@ -105,7 +105,8 @@ void expectSameAsFullRender(RenderScene& scene, const std::string& label, int to
 
 double dirtyArea(const CairoRenderer& renderer) {
     double area = 0;
-    for (const Rectangle& r : renderer.lastDirtyRects()) area += r.width * r.height;
+    for (const Rectangle& r : renderer.lastDirtyRects())
+        area += r.width * r.height;
     return area;
 }
 
@@ -146,8 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                true},
         Change{"Hide", [](Playground& p) { p.shapes[9]->setVisible(false); }, true},
         Change{"Raise", [](Playground& p) { p.group->parent()->setChildIndex(p.shapes[0].get(), 30); }, true},
-        Change{"SwapInGroup",
-               [](Playground& p) { p.group->swapChildrenAt(0, 1); }, true},
+        Change{"SwapInGroup", [](Playground& p) { p.group->swapChildrenAt(0, 1); }, true},
         Change{"GroupAlpha", [](Playground& p) { p.group->setAlpha(0.3); }, true},
         Change{"Remove", [](Playground& p) { p.group->parent()->removeChild(p.shapes[12].get()); }, true},
         Change{"AddAtBottom",
@@ -161,7 +161,11 @@ INSTANTIATE_TEST_SUITE_P(
                    p.shadowed->setFilters({f});
                },
                true},
-        Change{"Scroll", [](Playground& p) { p.scroller->setScrollRect(Rectangle{20, 5, 40, 40}); }, true},
+        Change{"Scroll",
+               [](Playground& p) {
+                   p.scroller->setScrollRect(Rectangle{20, 5, 40, 40});
+               },
+               true},
         Change{"Rotate", [](Playground& p) { p.shapes[7]->setRotation(33); }, true},
         Change{"Tint",
                [](Playground& p) {
@@ -212,7 +216,8 @@ TEST(CairoRendererDamage, MovingOneShapeDirtiesItsOldAndNewPlaceOnly) {
         for (double y = r.y; y < r.bottom(); ++y)
             for (double x = r.x; x < r.right(); ++x) {
                 bool in = false;
-                for (const Rectangle& d : scene.renderer.lastDirtyRects()) in = in || d.contains(x + 0.5, y + 0.5);
+                for (const Rectangle& d : scene.renderer.lastDirtyRects())
+                    in = in || d.contains(x + 0.5, y + 0.5);
                 if (!in) return false;
             }
         return true;
@@ -304,7 +309,8 @@ TEST(CairoRendererDamage, CacheDropsRastersOfObjectsThatAreGoneAndKeepsItsCap) {
     EXPECT_EQ(scene.renderer.cache().entries(), 1u);
 
     // A cap smaller than the working set: the rasters of the last render are kept until the next one trims.
-    for (int i = 0; i < 8; ++i) scene.stage().addChild(rectShape(i * 20, 60, 18, 18, 0x808080));
+    for (int i = 0; i < 8; ++i)
+        scene.stage().addChild(rectShape(i * 20, 60, 18, 18, 0x808080));
     scene.renderer.cache().setCapacity(10000); // the big square and one small one
     scene.render();
     keep->setX(2);

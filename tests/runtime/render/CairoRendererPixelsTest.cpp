@@ -59,8 +59,8 @@ TEST_P(CairoRendererTint, WhiteContentTakesTheTransformedColour) {
     inner.redOffset = c.transform.redOffset / std::max(1e-9, c.transform.redMultiplier);
     inner.greenOffset = c.transform.greenOffset / std::max(1e-9, c.transform.greenMultiplier);
     inner.blueOffset = c.transform.blueOffset / std::max(1e-9, c.transform.blueMultiplier);
-    const bool splittable = c.transform.redMultiplier > 0 && c.transform.greenMultiplier > 0 &&
-                            c.transform.blueMultiplier > 0;
+    const bool splittable =
+        c.transform.redMultiplier > 0 && c.transform.greenMultiplier > 0 && c.transform.blueMultiplier > 0;
     auto parent = make<Sprite>();
     parent->setColorTransform(outer);
     parent->setX(110);
@@ -188,8 +188,8 @@ TEST_P(CairoRendererFilter, ChangesThePixelsAroundTheShape) {
     const uint32_t r = beside >> 16, g = (beside >> 8) & 0xFF, b = beside & 0xFF;
     if (c.around == Around::Shadowed) {
         EXPECT_TRUE(r < 0xE0 && g < 0xE0 && b < 0xE0) << std::hex << beside;
-    }
-    else EXPECT_TRUE(g > 0xF0 && r < 0xC0 && b < 0xC0) << std::hex << beside;
+    } else
+        EXPECT_TRUE(g > 0xF0 && r < 0xC0 && b < 0xC0) << std::hex << beside;
     EXPECT_TRUE(colorNear(scene.pixel(60, 60), c.centre));
     EXPECT_TRUE(colorNear(scene.pixel(150, 100), 0xFFFFFF)); // far away: untouched
     EXPECT_TRUE(colorNear(scene.pixel(30, 30), 0xFFFFFF));   // beyond the reach of any of them
@@ -204,12 +204,11 @@ GlowFilter greenGlow(bool knockout) {
     return g;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CairoRendererFilter,
-    ::testing::Values(FilterCase{"DropShadow", DropShadowFilter{}, Around::Shadowed, 0xFF0000},
-                      FilterCase{"Glow", greenGlow(false), Around::GreenGlow, 0xFF0000},
-                      FilterCase{"KnockoutGlow", greenGlow(true), Around::GreenGlow, 0xFFFFFF}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, CairoRendererFilter,
+                         ::testing::Values(FilterCase{"DropShadow", DropShadowFilter{}, Around::Shadowed, 0xFF0000},
+                                           FilterCase{"Glow", greenGlow(false), Around::GreenGlow, 0xFF0000},
+                                           FilterCase{"KnockoutGlow", greenGlow(true), Around::GreenGlow, 0xFFFFFF}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(CairoRendererPixels, InnerShadowDarkensInsideTheEdgeOnly) {
     RenderScene scene;
@@ -239,7 +238,8 @@ TEST(CairoRendererPixels, InvisibleAndTransparentObjectsDoNotDraw) {
     for (auto object : std::vector<std::shared_ptr<DisplayObject>>{hidden, clear, hiddenParent})
         scene.stage().addChild(object);
     scene.render();
-    for (int x : {20, 70, 120}) EXPECT_TRUE(colorNear(scene.pixel(x, 20), 0xFFFFFF)) << x;
+    for (int x : {20, 70, 120})
+        EXPECT_TRUE(colorNear(scene.pixel(x, 20), 0xFFFFFF)) << x;
 
     hiddenParent->setVisible(true);
     EXPECT_TRUE(scene.render());
@@ -315,8 +315,7 @@ TEST_P(CairoRendererBlend, CombinesWithWhatIsUnder) {
 INSTANTIATE_TEST_SUITE_P(Cases, CairoRendererBlend,
                          ::testing::Values(BlendCase{"Normal", "normal", 0x808080},
                                            BlendCase{"Multiply", "multiply", 0x802000},
-                                           BlendCase{"Screen", "screen", 0xFFA080},
-                                           BlendCase{"Add", "add", 0xFFC080},
+                                           BlendCase{"Screen", "screen", 0xFFA080}, BlendCase{"Add", "add", 0xFFC080},
                                            BlendCase{"Erase", "erase", 0xFFFFFF}),
                          [](const auto& info) { return info.param.name; });
 
@@ -336,8 +335,8 @@ TEST(CairoRendererPixels, BitmapSmoothingDecidesScaledEdges) {
         uint32_t middle = scene.pixel(38, 20);
         if (smoothing) {
             EXPECT_TRUE(channelDistance(middle, 0x000000) > 40 && channelDistance(middle, 0xFFFFFF) > 40);
-        }
-        else EXPECT_TRUE(colorNear(middle, 0x000000));
+        } else
+            EXPECT_TRUE(colorNear(middle, 0x000000));
     }
 }
 

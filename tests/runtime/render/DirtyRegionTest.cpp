@@ -21,7 +21,8 @@ class DirtyRegionMerge : public ::testing::TestWithParam<MergeCase> {};
 TEST_P(DirtyRegionMerge, CoversEverythingWithFewDisjointRectangles) {
     const MergeCase& c = GetParam();
     DirtyRegion region({0, 0, 1000, 600});
-    for (const Rectangle& r : c.added) region.add(r);
+    for (const Rectangle& r : c.added)
+        region.add(r);
     region.merge();
     EXPECT_GE(region.rects().size(), c.fewest);
     EXPECT_LE(region.rects().size(), c.most);
@@ -30,7 +31,8 @@ TEST_P(DirtyRegionMerge, CoversEverythingWithFewDisjointRectangles) {
         for (double y = want.y; y < want.bottom(); y += 1)
             for (double x = want.x; x < want.right(); x += 1) {
                 bool in = false;
-                for (const Rectangle& d : region.rects()) in = in || d.contains(x, y);
+                for (const Rectangle& d : region.rects())
+                    in = in || d.contains(x, y);
                 ASSERT_TRUE(in) << x << "," << y;
             }
     }
@@ -41,7 +43,8 @@ TEST_P(DirtyRegionMerge, CoversEverythingWithFewDisjointRectangles) {
 
 std::vector<Rectangle> grid(int count) {
     std::vector<Rectangle> out;
-    for (int i = 0; i < count; ++i) out.push_back({double(i % 10) * 90, double(i / 10) * 100, 10, 10});
+    for (int i = 0; i < count; ++i)
+        out.push_back({double(i % 10) * 90, double(i / 10) * 100, 10, 10});
     return out;
 }
 

@@ -17,8 +17,7 @@ namespace rt::test {
 
 // A small headless stage with a renderer, and pixel reading for renderer tests.
 struct RenderScene {
-    explicit RenderScene(int width = 200, int height = 120)
-        : runtime(HeadlessRuntime::Options{width, height, 30}) {}
+    explicit RenderScene(int width = 200, int height = 120) : runtime(HeadlessRuntime::Options{width, height, 30}) {}
 
     Stage& stage() { return runtime.stage(); }
     bool render() { return renderer.render(stage()); }
@@ -47,7 +46,8 @@ inline std::shared_ptr<Shape> rectShape(double x, double y, double w, double h, 
 
 inline int channelDistance(uint32_t a, uint32_t b) {
     int worst = 0;
-    for (int shift : {0, 8, 16}) worst = std::max(worst, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+    for (int shift : {0, 8, 16})
+        worst = std::max(worst, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
     return worst;
 }
 

@@ -117,7 +117,8 @@ TEST(ScaledRender, AnOutputSizeStretchesEachAxisAndDirtyRectanglesAreInItsPixels
     square->setX(100);
     ASSERT_TRUE(scene.render());
     Rectangle covered;
-    for (const Rectangle& r : scene.renderer.lastDirtyRects()) covered = covered.united(r);
+    for (const Rectangle& r : scene.renderer.lastDirtyRects())
+        covered = covered.united(r);
     // The old and new place of the square, 60..90 and 150..180 across, 60..100 down, with the antialias margin.
     EXPECT_LE(covered.x, 60);
     EXPECT_GE(covered.right(), 180);

@@ -19,7 +19,8 @@ struct SharedArt : RenderScene {
     std::unique_ptr<Library> library;
 
     SharedArt() {
-        folder.writeLibrary(R"({"name": "Square", "kind": "shape", "draw": [{"fill": "#FF0000", "rect": [0, 0, 20, 20]}]})");
+        folder.writeLibrary(
+            R"({"name": "Square", "kind": "shape", "draw": [{"fill": "#FF0000", "rect": [0, 0, 20, 20]}]})");
         library = Library::load(folder.dir());
         renderer.setBackgroundColor(0xFFFFFF);
     }
@@ -40,12 +41,14 @@ struct SharedArt : RenderScene {
 // its own, and a scale that comes back finds its raster again (a looping tween rasterizes each pose once).
 TEST(SharedRasterTest, CopiesOfASymbolShareRastersByTransformAndPhase) {
     SharedArt art;
-    for (int i = 0; i < 5; ++i) art.place(10 + 30 * i, 10);
+    for (int i = 0; i < 5; ++i)
+        art.place(10 + 30 * i, 10);
     auto scaled = art.place(10, 60, 1.5);
     art.place(100.5, 60);
     ASSERT_TRUE(art.render());
     EXPECT_EQ(art.renderer.cache().rasterizations(), 3u);
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(colorNear(art.pixel(20 + 30 * i, 20), 0xFF0000)) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(colorNear(art.pixel(20 + 30 * i, 20), 0xFF0000)) << i;
     EXPECT_TRUE(colorNear(art.pixel(38, 88), 0xFF0000)); // inside the 30 x 30 scaled copy
     EXPECT_TRUE(colorNear(art.pixel(120, 80), 0xFFFFFF));
 

@@ -23,7 +23,8 @@ TEST(NetworkWatchTest, FallbackRaisesABoundedNumberOfNoticesOnAGrowingPause) {
          pause *= 2)
         expected.push_back(at += pause);
     ASSERT_EQ(heard.size(), expected.size());
-    for (size_t i = 0; i < heard.size(); ++i) EXPECT_NEAR(heard[i], expected[i], 1000.0 / 30) << i;
+    for (size_t i = 0; i < heard.size(); ++i)
+        EXPECT_NEAR(heard[i], expected[i], 1000.0 / 30) << i;
     EXPECT_EQ(watch.noticesRaised(), NetworkWatch::kFallbackNotices);
 }
 

@@ -71,9 +71,9 @@ TEST(SdlKeyMap, F11AndAltEnterAreTheFullScreenKeys) {
         uint16_t modifiers;
         bool toggles;
     } cases[] = {
-        {SDLK_F11, KMOD_NONE, true},      {SDLK_F11, KMOD_LSHIFT, true},     {SDLK_RETURN, KMOD_LALT, true},
-        {SDLK_RETURN, KMOD_RALT, true},   {SDLK_KP_ENTER, KMOD_LALT, true},  {SDLK_RETURN, KMOD_NONE, false},
-        {SDLK_RETURN, KMOD_LCTRL, false}, {SDLK_F12, KMOD_NONE, false},      {SDLK_a, KMOD_LALT, false},
+        {SDLK_F11, KMOD_NONE, true},      {SDLK_F11, KMOD_LSHIFT, true},    {SDLK_RETURN, KMOD_LALT, true},
+        {SDLK_RETURN, KMOD_RALT, true},   {SDLK_KP_ENTER, KMOD_LALT, true}, {SDLK_RETURN, KMOD_NONE, false},
+        {SDLK_RETURN, KMOD_LCTRL, false}, {SDLK_F12, KMOD_NONE, false},     {SDLK_a, KMOD_LALT, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SdlKeyMap::togglesFullScreen(c.key, c.modifiers), c.toggles)

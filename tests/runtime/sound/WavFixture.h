@@ -27,9 +27,7 @@ inline void appendLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
         out.push_back(uint8_t(value >> (8 * i)));
 }
 
-inline void appendTag(std::vector<uint8_t>& out, const char* tag) {
-    out.insert(out.end(), tag, tag + 4);
-}
+inline void appendTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
 
 inline std::vector<uint8_t> makeWav(const WavFormat& wav) {
     int sampleBytes = wav.bits / 8;
@@ -72,8 +70,6 @@ inline std::vector<uint8_t> makeWav(const WavFormat& wav) {
     return out;
 }
 
-inline std::vector<uint8_t> makeWav(double lengthMs) {
-    return makeWav(WavFormat{lengthMs});
-}
+inline std::vector<uint8_t> makeWav(double lengthMs) { return makeWav(WavFormat{lengthMs}); }
 
 } // namespace rt::test

@@ -21,32 +21,26 @@ struct TextCase {
 
 class HtmlTextShown : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(HtmlTextShown, AsPlainText) {
-    EXPECT_EQ(parse(GetParam().markup).text(), GetParam().text);
-}
+TEST_P(HtmlTextShown, AsPlainText) { EXPECT_EQ(parse(GetParam().markup).text(), GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(
     Markup, HtmlTextShown,
     ::testing::Values(
-        TextCase{"UnknownTag", "<foo>bar</foo>", "bar"},
-        TextCase{"Break", "a<br>b", "a\nb"},
+        TextCase{"UnknownTag", "<foo>bar</foo>", "bar"}, TextCase{"Break", "a<br>b", "a\nb"},
         TextCase{"SelfClosingAndUpperCaseBreaks", "a<br/>b<BR>c", "a\nb\nc"},
         TextCase{"Paragraphs", "<p>a</p><p>b</p>", "a\nb"},
         TextCase{"EmptyParagraph", "<p>a</p><p></p><p>b</p>", "a\n\nb"},
         TextCase{"TextAroundAParagraph", "x<p>a</p>y", "x\na\ny"},
         TextCase{"ListItems", "<li>one</li><li>two</li>", "\u2022 one\n\u2022 two"},
         TextCase{"UnclosedListItems", "<ul><li>one<li>two</ul>", "\u2022 one\n\u2022 two"},
-        TextCase{"ScriptAndStyleHidden", "x<script>alert('no')</script><style>p { color: red }</style>y",
-                 "xy"},
+        TextCase{"ScriptAndStyleHidden", "x<script>alert('no')</script><style>p { color: red }</style>y", "xy"},
         TextCase{"HeadHidden", "<head><title>Title</title></head><body>body</body>", "body"},
         TextCase{"Entities", "&amp;&lt;&gt;&quot;&#233;&eacute;&#x1F355;", "&<>\"éé\U0001F355"},
         TextCase{"UnclosedTags", "<b>unclosed <i>tags", "unclosed tags"},
         TextCase{"LoneAngleBrackets", "1 < 2 and 3 > 2", "1 < 2 and 3 > 2"},
-        TextCase{"TextFormatAndAlign", "<textformat leading=\"2\"><p align=\"center\">t</p></textformat>",
-                 "t"},
+        TextCase{"TextFormatAndAlign", "<textformat leading=\"2\"><p align=\"center\">t</p></textformat>", "t"},
         TextCase{"SpanAndImage", "<span class=\"x\">s</span><img src=\"a.png\">", "s"},
-        TextCase{"Comment", "<!-- hidden -->seen", "seen"},
-        TextCase{"Empty", "", ""},
+        TextCase{"Comment", "<!-- hidden -->seen", "seen"}, TextCase{"Empty", "", ""},
         TextCase{"InvalidByte", "bad \xff byte", "bad \uFFFD byte"},
         TextCase{"LineEndings", "line\r\nnext\rlast", "line\nnext\nlast"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -157,8 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RoundTripCase{"Plain", "plain"}, RoundTripCase{"BoldItalicUnderline", "<b>bold</b> <i>it</i> <u>u</u>"},
         RoundTripCase{"ParagraphAlign", "<p align=\"right\">r</p><p>l</p>"},
-        RoundTripCase{"Font",
-                      "<font face=\"Noto Serif\" size=\"30\" color=\"#123456\" letterspacing=\"2\">f</font>"},
+        RoundTripCase{"Font", "<font face=\"Noto Serif\" size=\"30\" color=\"#123456\" letterspacing=\"2\">f</font>"},
         RoundTripCase{"LinkAndQuotes", "a <a href=\"event:go&amp;stop\">&lt;link&gt;</a> \"q\""},
         RoundTripCase{"Breaks", "a\n\nb\n"}, RoundTripCase{"TextFormat", "<textformat leading=\"4\">x</textformat>"},
         RoundTripCase{"OtherScripts", "日本語 <b>عربى</b>"},

@@ -12,12 +12,9 @@ TEST(TextCase, MapsTheLettersIByTheLanguage) {
         const char* lower; // of "iı İI ŞEHİR"
     };
     const Case cases[] = {
-        {"tr", "İI İI ŞEHİR", "iı iı şehir"},
-        {"TR", "İI İI ŞEHİR", "iı iı şehir"},
-        {"tr-TR", "İI İI ŞEHİR", "iı iı şehir"},
-        {"az", "İI İI ŞEHİR", "iı iı şehir"},
-        {"en", "II İI ŞEHIR", "iı i̇i şehi̇r"},
-        {"", "II İI ŞEHIR", "iı i̇i şehi̇r"},
+        {"tr", "İI İI ŞEHİR", "iı iı şehir"},    {"TR", "İI İI ŞEHİR", "iı iı şehir"},
+        {"tr-TR", "İI İI ŞEHİR", "iı iı şehir"}, {"az", "İI İI ŞEHİR", "iı iı şehir"},
+        {"en", "II İI ŞEHIR", "iı i̇i şehi̇r"},    {"", "II İI ŞEHIR", "iı i̇i şehi̇r"},
         {"tra", "II İI ŞEHIR", "iı i̇i şehi̇r"}, // not a two-letter code
     };
     for (const Case& c : cases) {
@@ -27,7 +24,12 @@ TEST(TextCase, MapsTheLettersIByTheLanguage) {
     EXPECT_EQ(rt::TextCase::upper(U'i', "tr"), U'İ');
     EXPECT_EQ(rt::TextCase::upper(U'i', "de"), U'I');
     EXPECT_EQ(rt::TextCase::upper("straße", "de"), "STRASSE");
-    EXPECT_EQ(rt::TextCase::upper("\xff" "a", "en"), "\xEF\xBF\xBD" "A") << "broken bytes become U+FFFD";
+    EXPECT_EQ(rt::TextCase::upper("\xff"
+                                  "a",
+                                  "en"),
+              "\xEF\xBF\xBD"
+              "A")
+        << "broken bytes become U+FFFD";
 }
 
 } // namespace

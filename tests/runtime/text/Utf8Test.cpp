@@ -13,9 +13,9 @@ TEST(Utf8, CaseMappingsFollowUnicodeAcrossScripts) {
         const char* lower;
     } cases[] = {
         {"Pizza", "PIZZA", "pizza"},
-        {"straße", "STRASSE", "straße"},  // one letter becomes two
-        {"Пицца", "ПИЦЦА", "пицца"},      // Cyrillic
-        {"Ωμέγα", "ΩΜΈΓΑ", "ωμέγα"},      // Greek with a tonos
+        {"straße", "STRASSE", "straße"},   // one letter becomes two
+        {"Пицца", "ПИЦЦА", "пицца"},       // Cyrillic
+        {"Ωμέγα", "ΩΜΈΓΑ", "ωμέγα"},       // Greek with a tonos
         {"日本 ok", "日本 OK", "日本 ok"}, // no case: unchanged
         {"", "", ""},
     };
@@ -31,8 +31,14 @@ TEST(Utf8, CaseMappingsFollowUnicodeAcrossScripts) {
 TEST(Utf8, DecodingReadsCodePointsAndReplacesBrokenSequences) {
     EXPECT_EQ(utf8::decode("aé日"), U"aé日");
     EXPECT_EQ(utf8::decode("a\xC3"), U"a\uFFFD"); // cut in the middle of a letter
-    EXPECT_EQ(utf8::decode("\xFF" "b"), U"\uFFFD" "b");
-    EXPECT_EQ(utf8::upper("\xFF" "b"), "\xEF\xBF\xBD" "B");
+    EXPECT_EQ(utf8::decode("\xFF"
+                           "b"),
+              U"\uFFFD"
+              "b");
+    EXPECT_EQ(utf8::upper("\xFF"
+                          "b"),
+              "\xEF\xBF\xBD"
+              "B");
 }
 
 } // namespace

@@ -22,9 +22,7 @@ HeadlessRuntime::Options everyFiftyMs() {
     return o;
 }
 
-size_t tweensRunning() {
-    return Runtime::current()->singleton<TweenManager>().size();
-}
+size_t tweensRunning() { return Runtime::current()->singleton<TweenManager>().size(); }
 
 TEST(Tween, ReachesTheEndValueExactlyAndCallsBackOnceAfterWritingIt) {
     HeadlessRuntime runtime; // the game's 30 fps

@@ -38,8 +38,10 @@ void ArrowCut::listenToStroke(bool listen) {
         {rt::MouseEvent::MOUSE_UP, rt::Listener::of(this, &ArrowCut::onStrokeEnd)},
     };
     for (const auto& [type, handler] : handlers) {
-        if (listen) strip.addEventListener(type, handler);
-        else strip.removeEventListener(type, handler);
+        if (listen)
+            strip.addEventListener(type, handler);
+        else
+            strip.removeEventListener(type, handler);
     }
 }
 
@@ -62,8 +64,10 @@ void ArrowCut::onMove(rt::MouseEvent& event) {
 
 void ArrowCut::onStrokeEnd(rt::MouseEvent& event) {
     listenToStroke(false);
-    if (pointerY(event) - m_startPos.y > STROKE_LENGTH) cut();
-    else gotoAndStop(1);
+    if (pointerY(event) - m_startPos.y > STROKE_LENGTH)
+        cut();
+    else
+        gotoAndStop(1);
     mc().graphics().clear();
 }
 
@@ -72,8 +76,10 @@ void ArrowCut::cut() {
     auto protect = self();
     playCutSound();
     mc().removeEventListener(rt::MouseEvent::MOUSE_DOWN, rt::Listener::of(this, &ArrowCut::onPress));
-    if (rt::MovieClip* animation = amc()) animation->play();
-    else playParentClip();
+    if (rt::MovieClip* animation = amc())
+        animation->play();
+    else
+        playParentClip();
     announceCut();
 }
 

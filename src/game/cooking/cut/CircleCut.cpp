@@ -11,8 +11,6 @@ void CircleCut::onConstruct() {
     OldBaseCut::onConstruct();
 }
 
-CutPoint* CircleCut::point(int number) const {
-    return getChildByNameAs<CutPoint>("point_" + std::to_string(number));
-}
+CutPoint* CircleCut::point(int number) const { return getChildByNameAs<CutPoint>("point_" + std::to_string(number)); }
 
 } // namespace game::cooking

@@ -35,8 +35,10 @@ void OldBaseCut::structInit() {
         addChild(m_line);
     }
     m_line->graphics().clear();
-    if (stage()) arm();
-    else addEventListener(rt::Event::ADDED_TO_STAGE, rt::Listener::of(this, &OldBaseCut::onAddedToStage));
+    if (stage())
+        arm();
+    else
+        addEventListener(rt::Event::ADDED_TO_STAGE, rt::Listener::of(this, &OldBaseCut::onAddedToStage));
 }
 
 void OldBaseCut::onAddedToStage(rt::Event&) { arm(); }
@@ -52,8 +54,10 @@ void OldBaseCut::listenToPoints(bool listen) {
     for (uint32_t i = 0; i < m_pointNum; ++i) {
         rt::DisplayObject* point = getChildByName(kPointPrefix + std::to_string(i));
         if (!point) continue;
-        if (listen) point->addEventListener(rt::MouseEvent::MOUSE_OUT, handler);
-        else point->removeEventListener(rt::MouseEvent::MOUSE_OUT, handler);
+        if (listen)
+            point->addEventListener(rt::MouseEvent::MOUSE_OUT, handler);
+        else
+            point->removeEventListener(rt::MouseEvent::MOUSE_OUT, handler);
     }
 }
 

@@ -47,8 +47,9 @@ void CookUtils::FetchAndPutDown(rt::MovieClip& clip, const rt::Value& frame, con
     // The clip is held weakly: the hook lives in the clip, and a strong hold would keep the clip forever.
     std::weak_ptr<rt::MovieClip> weakClip = clip.self<rt::MovieClip>();
     frameHook(clip, frame, HandlerAction::make([=] {
-        if (auto target = weakClip.lock()) armDrop(*target, goodName, targetName, indexFrame, endHandler, *armed);
-    }));
+                  if (auto target = weakClip.lock())
+                      armDrop(*target, goodName, targetName, indexFrame, endHandler, *armed);
+              }));
 }
 
 void CookUtils::frameHook(rt::MovieClip& clip, const rt::Value& frame, std::shared_ptr<IHandlerAction> action) {

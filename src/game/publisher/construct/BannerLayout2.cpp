@@ -59,8 +59,8 @@ bool BannerLayout2::makeBannerMc() {
         left->addEventListener(rt::MouseEvent::MOUSE_DOWN, m_onLeft);
     m_bannerMc->addEventListener(rt::Event::ENTER_FRAME, m_onFrame);
     if (auto* title = m_bannerMc->getChildByNameAs<rt::TextField>("txtMG"))
-        LocQUILLORA::INS().locText(title->self<rt::TextField>(),
-                                   LocQUILLORA::IDS_TR_MORE_GAMES, 1, true, LocCase::CASE_UP);
+        LocQUILLORA::INS().locText(title->self<rt::TextField>(), LocQUILLORA::IDS_TR_MORE_GAMES, 1, true,
+                                   LocCase::CASE_UP);
     return true;
 }
 

@@ -2,8 +2,8 @@
 
 #include "BuildSettings.h"
 
-#include "runtime/core/Runtime.h"
 #include "ServiceEndpoints.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/io/UrlEncoding.h"
 
 namespace game {

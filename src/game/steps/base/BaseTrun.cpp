@@ -25,7 +25,8 @@ void BaseTrun::play(std::shared_ptr<rt::MovieClip> mainClip) {
         FrameUtils::frameHandler(*m_movieMC, "step", pause);
     else
         FrameUtils::frameHandler(*m_movieMC, m_movieMC->totalFrames() / 2, pause);
-    FrameUtils::frameHandler(*m_movieMC, m_movieMC->totalFrames() - 1, HandlerAction::make(rt::whileAlive(*this, &BaseTrun::runEnd)));
+    FrameUtils::frameHandler(*m_movieMC, m_movieMC->totalFrames() - 1,
+                             HandlerAction::make(rt::whileAlive(*this, &BaseTrun::runEnd)));
 }
 
 void BaseTrun::runMid() {

@@ -50,8 +50,8 @@ void Step14Help::slideIn(rt::MovieClip& board) {
 void Step14Help::startCutting(const std::shared_ptr<rt::MovieClip>& board) {
     if (rt::DisplayObject* knif = knife(*board)) knif->setVisible(true);
     m_help = rt::make<cooking::RowCutUtils>();
-    m_help->setData(board, HandlerAction::make(rt::whileAlive(
-                               *this, [board](Step14Help& self) { self.slideOut(board); })));
+    m_help->setData(board,
+                    HandlerAction::make(rt::whileAlive(*this, [board](Step14Help& self) { self.slideOut(board); })));
     // The board stands on its first cut, which its tool armed when it was made; its script was installed only now
     // and must still run for that frame, or the knife would not follow the pointer for the first cut.
     if (board->currentFrame() <= board->totalFrames() - 2)

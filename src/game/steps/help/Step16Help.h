@@ -22,7 +22,8 @@ class MouseOverHelp;
 class Step16Help : public rt::Object, public IDispose {
 public:
     // Takes the bowl, the good and the end function and waits for a tap on the good, its hint "handIndex1" shown.
-    void setData(std::shared_ptr<rt::MovieClip> bowl, std::shared_ptr<rt::MovieClip> good, std::function<void()> callback);
+    void setData(std::shared_ptr<rt::MovieClip> bowl, std::shared_ptr<rt::MovieClip> good,
+                 std::function<void()> callback);
     // Ends a rubbing under way; nothing to do once the rubbing is over.
     void dispose() override;
 

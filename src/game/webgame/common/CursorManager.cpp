@@ -53,8 +53,7 @@ void CursorManager::follow(rt::DisplayObject& control) {
 void CursorManager::unfollow(rt::DisplayObject& control) {
     control.removeEventListener(rt::MouseEvent::ROLL_OVER, rt::Listener::of(this, &CursorManager::onPointerEnter));
     control.removeEventListener(rt::MouseEvent::ROLL_OUT, rt::Listener::of(this, &CursorManager::onPointerLeave));
-    control.removeEventListener(rt::Event::REMOVED_FROM_STAGE,
-                                rt::Listener::of(this, &CursorManager::onLeaveStage));
+    control.removeEventListener(rt::Event::REMOVED_FROM_STAGE, rt::Listener::of(this, &CursorManager::onLeaveStage));
 }
 
 int CursorManager::indexOf(const Registry& registry, const rt::DisplayObject* control) {

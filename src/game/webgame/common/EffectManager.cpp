@@ -83,8 +83,8 @@ rt::MovieClip* EffectManager::animationOf(rt::MovieClip& effect, int goldType) {
     return effect.numChildren() > 0 ? dynamic_cast<rt::MovieClip*>(effect.getChildAt(0)) : nullptr;
 }
 
-void EffectManager::end(const std::weak_ptr<rt::DisplayObject>& effect,
-                        const std::weak_ptr<rt::MovieClip>& animation, std::shared_ptr<EffectParamVo> request) {
+void EffectManager::end(const std::weak_ptr<rt::DisplayObject>& effect, const std::weak_ptr<rt::MovieClip>& animation,
+                        std::shared_ptr<EffectParamVo> request) {
     if (auto clip = animation.lock()) clip->stop();
     if (m_blocker && m_blocker->parent()) m_blocker->parent()->removeChild(m_blocker.get());
     // NOTE: removing the effect may destroy the animation whose frame script runs this; nothing of the clips is

@@ -17,7 +17,8 @@ constexpr const char* VOLUME = "volume";
 SoundSettings SoundSettings::load() {
     SoundSettings settings;
     const rt::Value::Map& stored = rt::LocalStore::getLocal(STORE_NAME)->data();
-    if (auto it = stored.find(MUSIC_ON); it != stored.end() && it->second.isBool()) settings.musicOn = it->second.toBool();
+    if (auto it = stored.find(MUSIC_ON); it != stored.end() && it->second.isBool())
+        settings.musicOn = it->second.toBool();
     if (auto it = stored.find(VOLUME); it != stored.end() && it->second.isNumber()) {
         const double volume = it->second.toNumber();
         if (std::isfinite(volume)) settings.volume = std::clamp(volume, 0.0, 1.0);

@@ -25,7 +25,8 @@ int decimalDigits(double v) {
     auto point = text.find('.');
     if (point == std::string::npos) return 0;
     int digits = 0;
-    for (size_t i = point + 1; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) ++digits;
+    for (size_t i = point + 1; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
+        ++digits;
     return digits;
 }
 
@@ -38,8 +39,10 @@ void takeNoInput(rt::DisplayObject* part) {
 } // namespace
 
 void Slider::onConstruct() {
-    if (stage()) attach();
-    else addEventListener(rt::Event::ADDED_TO_STAGE, rt::Listener::of(this, &Slider::onAddedToStage));
+    if (stage())
+        attach();
+    else
+        addEventListener(rt::Event::ADDED_TO_STAGE, rt::Listener::of(this, &Slider::onAddedToStage));
     setMaximum(100);
     setMinimum(0);
     setValue(50);

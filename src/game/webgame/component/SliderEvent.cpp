@@ -4,8 +4,7 @@
 
 namespace game {
 
-SliderEvent::SliderEvent(std::string type, double value, std::string clickTarget, std::string triggerEvent,
-                         int keyCode)
+SliderEvent::SliderEvent(std::string type, double value, std::string clickTarget, std::string triggerEvent, int keyCode)
     : rt::Event(std::move(type), false, false), m_value(value), m_clickTarget(std::move(clickTarget)),
       m_triggerEvent(std::move(triggerEvent)), m_keyCode(keyCode) {}
 

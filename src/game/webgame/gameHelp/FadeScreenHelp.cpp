@@ -18,8 +18,8 @@ constexpr double kHalfSide = 5000;
 FadeScreenHelp::State& FadeScreenHelp::state() { return rt::Runtime::current()->singleton<State>(); }
 
 void FadeScreenHelp::setStage(rt::DisplayObjectContainer* container) {
-    state().container = container ? container->self<rt::DisplayObjectContainer>()
-                                  : std::weak_ptr<rt::DisplayObjectContainer>();
+    state().container =
+        container ? container->self<rt::DisplayObjectContainer>() : std::weak_ptr<rt::DisplayObjectContainer>();
 }
 
 rt::DisplayObjectContainer* FadeScreenHelp::stage() { return state().container.lock().get(); }

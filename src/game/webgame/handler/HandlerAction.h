@@ -21,12 +21,9 @@ public:
     HandlerAction(Fn fn, std::vector<rt::Value> args = {});
 
     // An action that calls fn(args...) with copies of the given arguments, in the order given.
-    template <class F, class... Args>
-    static std::shared_ptr<HandlerAction> make(F&& fn, Args&&... args) {
-        auto bound = [fn = std::forward<F>(fn),
-                      tuple = std::make_tuple(std::forward<Args>(args)...)](const std::vector<rt::Value>&) mutable {
-            std::apply(fn, tuple);
-        };
+    template <class F, class... Args> static std::shared_ptr<HandlerAction> make(F&& fn, Args&&... args) {
+        auto bound = [fn = std::forward<F>(fn), tuple = std::make_tuple(std::forward<Args>(args)...)](
+                         const std::vector<rt::Value>&) mutable { std::apply(fn, tuple); };
         return std::make_shared<HandlerAction>(Fn(std::move(bound)));
     }
 

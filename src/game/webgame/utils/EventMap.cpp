@@ -12,8 +12,8 @@ void EventMap::addListener(rt::EventDispatcher* source, const std::string& event
     if (std::find(m_items.begin(), m_items.end(), item) == m_items.end()) m_items.push_back(std::move(item));
 }
 
-void EventMap::removeListener(rt::EventDispatcher* source, const std::string& eventType,
-                              const rt::Listener& listener, bool useCapture) {
+void EventMap::removeListener(rt::EventDispatcher* source, const std::string& eventType, const rt::Listener& listener,
+                              bool useCapture) {
     if (!source) return;
     source->removeEventListener(eventType, listener, useCapture);
     auto found = std::find(m_items.begin(), m_items.end(), ListenerItem(source, eventType, listener, useCapture));

@@ -74,7 +74,8 @@ FrameUtils::FrameHook& FrameUtils::hookOf(rt::MovieClip& clip, int frameIndex) {
     clip.setFrameScript(frameIndex, [hook] {
         // Copies: a cue or the action may register hooks again while it runs.
         auto cues = hook->soundCues;
-        for (auto& [key, cue] : cues) cue();
+        for (auto& [key, cue] : cues)
+            cue();
         if (auto action = hook->action) action->excute();
     });
     return *hook;
@@ -86,8 +87,9 @@ std::string FrameUtils::soundKeyOf(rt::MovieClip& clip, const std::string& stret
     if (!hooks.soundKeys) {
         hooks.soundKeys = std::make_shared<std::vector<std::string>>();
         clip.addEventListener(rt::Event::REMOVED_FROM_STAGE, rt::Listener([keys = hooks.soundKeys](rt::Event&) {
-            for (const auto& k : *keys) MusicController::getInstance().stopSound(k);
-        }));
+                                  for (const auto& k : *keys)
+                                      MusicController::getInstance().stopSound(k);
+                              }));
     }
     if (std::find(hooks.soundKeys->begin(), hooks.soundKeys->end(), key) == hooks.soundKeys->end())
         hooks.soundKeys->push_back(key);

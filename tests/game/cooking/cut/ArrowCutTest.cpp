@@ -1,7 +1,7 @@
 #include "cooking/cut/ArrowCut.h"
 
-#include "webgame/common/GameType.h"
 #include "game/cooking/cut/CutArt.h"
+#include "webgame/common/GameType.h"
 
 #include "runtime/sound/SoundChannel.h"
 
@@ -52,7 +52,8 @@ struct ArrowCutTest : ::testing::Test {
     void stroke(double fromY, double toY) {
         art.runtime.press(kBoardX, kBoardY + fromY);
         double step = toY > fromY ? 10 : -10;
-        for (double y = fromY + step; step > 0 ? y < toY : y > toY; y += step) art.runtime.move(kBoardX, kBoardY + y);
+        for (double y = fromY + step; step > 0 ? y < toY : y > toY; y += step)
+            art.runtime.move(kBoardX, kBoardY + y);
         art.runtime.move(kBoardX, kBoardY + toY);
         art.runtime.release(kBoardX, kBoardY + toY);
     }

@@ -1,8 +1,8 @@
 #include "cooking/cut/CircleCut.h"
 
 #include "cooking/cut/CutPoint.h"
-#include "webgame/common/GameType.h"
 #include "game/cooking/cut/CutArt.h"
+#include "webgame/common/GameType.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,8 @@ struct CircleCutTest : ::testing::Test {
     // One stroke, pressed away from the points, passing the given points in turn, then released.
     void stroke(const std::vector<int>& points) {
         art.runtime.press(150, kY + 40);
-        for (int number : points) passPoint(number);
+        for (int number : points)
+            passPoint(number);
         art.runtime.release(450, kY + 40);
     }
 };
@@ -90,9 +91,11 @@ TEST_F(CircleCutTest, CompletesOnlyWhenThePointsAreLeftInOrder) {
         makeBoard();
         bus.lines.clear();
         cuts.count = 0;
-        for (const auto& points : c.strokes) stroke(points);
+        for (const auto& points : c.strokes)
+            stroke(points);
         EXPECT_EQ(cuts.count, c.complete ? 1 : 0);
-        EXPECT_EQ(bus.lines, c.complete ? std::vector<std::string>{"PROGRESS_STEP:null:add"} : std::vector<std::string>{});
+        EXPECT_EQ(bus.lines,
+                  c.complete ? std::vector<std::string>{"PROGRESS_STEP:null:add"} : std::vector<std::string>{});
         EXPECT_EQ(board->isPlaying(), c.complete);
     }
 }

@@ -60,11 +60,11 @@ TEST_F(BusEventListenerTest, RelaySendsCopyEventFromInsideItsHandler) {
     auto& bus = API::eventListener();
     Relay next;
     bus.add(GameType::MID_LOADING, BusEventListener::handler([&](BusEvent& e) {
-        calls.push_back("relay start");
-        ASSERT_TRUE(e.copyEvent);
-        bus.send(*e.copyEvent, e.data, e.dataType);
-        calls.push_back("relay end");
-    }));
+                calls.push_back("relay start");
+                ASSERT_TRUE(e.copyEvent);
+                bus.send(*e.copyEvent, e.data, e.dataType);
+                calls.push_back("relay end");
+            }));
     bus.add(GameType::NEXT_GAME, rt::Listener::of(&next, &Relay::onEvent));
     bus.add(GameType::NEXT_GAME, recorder("step"));
     bus.send(GameType::MID_LOADING, {}, std::nullopt, GameType::NEXT_GAME);
@@ -81,15 +81,13 @@ TEST_F(BusEventListenerTest, HandlerSendingTheSameTypeAgainIsReentrant) {
     auto& bus = API::eventListener();
     int depth = 0;
     bus.add(GameType::PROGRESS_STEP, BusEventListener::handler([&](BusEvent& e) {
-        calls.push_back("first " + e.data.toText());
-        if (++depth < 3) bus.send(GameType::PROGRESS_STEP, depth);
-    }));
-    bus.add(GameType::PROGRESS_STEP, BusEventListener::handler([&](BusEvent& e) {
-        calls.push_back("second " + e.data.toText());
-    }));
+                calls.push_back("first " + e.data.toText());
+                if (++depth < 3) bus.send(GameType::PROGRESS_STEP, depth);
+            }));
+    bus.add(GameType::PROGRESS_STEP,
+            BusEventListener::handler([&](BusEvent& e) { calls.push_back("second " + e.data.toText()); }));
     bus.send(GameType::PROGRESS_STEP, 0);
-    EXPECT_EQ(calls, (std::vector<std::string>{"first 0", "first 1", "first 2", "second 2", "second 1",
-                                               "second 0"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 0", "first 1", "first 2", "second 2", "second 1", "second 0"}));
 }
 
 // A handler unsubscribed by an earlier handler of the same send is no longer subscribed when its turn comes, so
@@ -99,10 +97,10 @@ TEST_F(BusEventListenerTest, ChangesDuringDeliveryApplyFromTheNextTurn) {
     rt::Listener removed = recorder("removed");
     rt::Listener late = recorder("late");
     bus.add(GameType::NEXT_GAME, BusEventListener::handler([&](BusEvent&) {
-        calls.push_back("remover");
-        bus.remove(GameType::NEXT_GAME, removed);
-        bus.add(GameType::NEXT_GAME, late);
-    }));
+                calls.push_back("remover");
+                bus.remove(GameType::NEXT_GAME, removed);
+                bus.add(GameType::NEXT_GAME, late);
+            }));
     bus.add(GameType::NEXT_GAME, removed);
     bus.send(GameType::NEXT_GAME);
     EXPECT_EQ(calls, (std::vector<std::string>{"remover"}));
@@ -145,8 +143,8 @@ TEST(BusEventListenerRunTest, EachRunHasItsOwnBus) {
 }
 
 TEST(GameTypeTest, ConstantsAreDistinct) {
-    std::vector<std::string> types{GameType::NEXT_GAME,   GameType::MORE_GAME,  GameType::SKIP,
-                                   GameType::MID_LOADING, GameType::EFFECT,     GameType::SELECT_GOOD,
+    std::vector<std::string> types{GameType::NEXT_GAME,   GameType::MORE_GAME,     GameType::SKIP,
+                                   GameType::MID_LOADING, GameType::EFFECT,        GameType::SELECT_GOOD,
                                    GameType::SHOW_MENU,   GameType::PROGRESS_STEP, GameType::RESUME};
     std::sort(types.begin(), types.end());
     EXPECT_EQ(std::adjacent_find(types.begin(), types.end()), types.end());

@@ -1,9 +1,9 @@
 #include "webgame/common/EffectManager.h"
 
+#include "game/webgame/ShellArt.h"
 #include "webgame/common/GameType.h"
 #include "webgame/common/MusicController.h"
 #include "webgame/dataVo/EffectParamVo.h"
-#include "game/webgame/ShellArt.h"
 
 #include "runtime/display/MovieClip.h"
 #include "runtime/events/MouseEvent.h"

@@ -23,7 +23,8 @@ TEST(ChildProgressBarTest, TheFillShowsCurrentOverTotal) {
     auto fire = art.place<FireChildProgressBar>("FireChildProgressBar");
     auto inner = art.place<InnerProgressBar>("InnerProgressBar");
     ASSERT_TRUE(fire && inner);
-    for (auto bar : {std::static_pointer_cast<ChildProgressBar>(fire), std::static_pointer_cast<ChildProgressBar>(inner)}) {
+    for (auto bar :
+         {std::static_pointer_cast<ChildProgressBar>(fire), std::static_pointer_cast<ChildProgressBar>(inner)}) {
         IChildProgressBar& contract = *bar;
         rt::DisplayObject* fill = bar->getChildByName("maskContent");
         contract.init();

@@ -1,7 +1,7 @@
 #include "webgame/commonLink/MidLoading.h"
 
-#include "webgame/common/GameType.h"
 #include "game/webgame/ShellArt.h"
+#include "webgame/common/GameType.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "webgame/commonLink/stageCut/CircleCut.h"
 #include "webgame/commonLink/stageCut/CirlWhirlCut.h"
 
-#include "webgame/common/GameType.h"
 #include "game/webgame/ShellArt.h"
+#include "webgame/common/GameType.h"
 
 #include "runtime/events/MouseEvent.h"
 #include "runtime/input/PointerInput.h"

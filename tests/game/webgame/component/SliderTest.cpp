@@ -1,7 +1,7 @@
 #include "webgame/component/Slider.h"
 
-#include "webgame/component/SliderEvent.h"
 #include "game/webgame/ShellArt.h"
+#include "webgame/component/SliderEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -37,16 +37,14 @@ struct SliderTest : ::testing::Test {
         for (const char* type : {SliderEvent::CHANGE, SliderEvent::THUMB_DRAG, SliderEvent::THUMB_RELEASE})
             slider->addEventListener(type, [this](rt::Event& e) {
                 auto& s = static_cast<SliderEvent&>(e);
-                events.push_back(s.type() + ":" + rt::Value::numberToText(s.value()) + ":" + s.clickTarget() +
-                                 ":" + s.triggerEvent());
+                events.push_back(s.type() + ":" + rt::Value::numberToText(s.value()) + ":" + s.clickTarget() + ":" +
+                                 s.triggerEvent());
             });
     }
 
     double thumbStageX() const { return kLeft + slider->getChildByName("thumb")->x(); }
     // Drags the thumb from where it is to a fraction of the track and lets go there.
-    void dragTo(double fraction) {
-        art.runtime.drag({{thumbStageX(), kY}, {kLeft + fraction * kTrack, kY}});
-    }
+    void dragTo(double fraction) { art.runtime.drag({{thumbStageX(), kY}, {kLeft + fraction * kTrack, kY}}); }
 };
 
 TEST_F(SliderTest, StartsAtFiftyOfHundredWithTheThumbInTheMiddle) {
@@ -66,9 +64,8 @@ TEST_F(SliderTest, DragsSnapToTheStepAndStayWithinTheRange) {
         double expected;
     };
     const Case cases[] = {
-        {1, 0.05, 0.523, 0.5}, {1, 0.05, 0.526, 0.55}, {1, 0.05, 0.974, 0.95}, {1, 0.05, 0.999, 1},
-        {1, 0.05, 1.3, 1},     {1, 0.05, -0.2, 0},     {100, 1, 0.496, 50},    {100, 1, 0.494, 49},
-        {100, 0, 0.496, 50},
+        {1, 0.05, 0.523, 0.5}, {1, 0.05, 0.526, 0.55}, {1, 0.05, 0.974, 0.95}, {1, 0.05, 0.999, 1}, {1, 0.05, 1.3, 1},
+        {1, 0.05, -0.2, 0},    {100, 1, 0.496, 50},    {100, 1, 0.494, 49},    {100, 0, 0.496, 50},
     };
     for (const Case& c : cases) {
         slider->setMaximum(c.maximum);
@@ -87,10 +84,10 @@ TEST_F(SliderTest, ChangeDuringTheDragAndAgainAtTheRelease) {
     slider->setSnapInterval(0.05);
     slider->setValue(0.5);
     art.runtime.drag({{thumbStageX(), kY}, {kLeft + 0.6 * kTrack, kY}, {kLeft + 0.61 * kTrack, kY}});
-    EXPECT_EQ(events, (std::vector<std::string>{
-                          "change:0.6:thumb:mouse", "thumbDrag:0.6:thumb:mouse", // the value moved
-                          "thumbDrag:0.6:thumb:mouse",                           // it did not
-                          "thumbRelease:0.6:thumb:mouse", "change:0.6:thumb:mouse"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"change:0.6:thumb:mouse", "thumbDrag:0.6:thumb:mouse", // the value moved
+                                        "thumbDrag:0.6:thumb:mouse",                           // it did not
+                                        "thumbRelease:0.6:thumb:mouse", "change:0.6:thumb:mouse"}));
 }
 
 TEST_F(SliderTest, AReleaseWithoutChangeStillSendsReleaseAndChange) {

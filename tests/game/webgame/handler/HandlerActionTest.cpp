@@ -32,9 +32,9 @@ struct Board {
 
 TEST(HandlerActionTest, MakeBindsTypedArgumentsToAnyCallable) {
     std::string seen;
-    auto plain = HandlerAction::make([&](int a, const std::string& b, double c) {
-        seen = std::to_string(a) + b + std::to_string(int(c));
-    }, 1, std::string("x"), 3.0);
+    auto plain = HandlerAction::make(
+        [&](int a, const std::string& b, double c) { seen = std::to_string(a) + b + std::to_string(int(c)); }, 1,
+        std::string("x"), 3.0);
     plain->excute();
     EXPECT_EQ(seen, "1x3");
 

@@ -64,7 +64,8 @@ TEST_F(EventMapTest, RecordsDifferInAnyOfTheFourFields) {
     map.removeAllListener();
     EXPECT_TRUE(map.items().empty());
     for (auto* d : {static_cast<rt::EventDispatcher*>(parent.get()), static_cast<rt::EventDispatcher*>(child.get())})
-        for (const char* type : {rt::Event::ADDED, rt::Event::REMOVED}) EXPECT_FALSE(d->hasEventListener(type));
+        for (const char* type : {rt::Event::ADDED, rt::Event::REMOVED})
+            EXPECT_FALSE(d->hasEventListener(type));
 }
 
 TEST_F(EventMapTest, RemoveListenerUnsubscribesAndForgetsTheFirstEqualRecord) {

@@ -83,7 +83,8 @@ TEST_F(FrameUtilsTest, LabelHookRunsAfterTheFrameContentIsInPlace) {
     bool bowlThere = false;
     std::vector<int> mixed;
     FrameUtils::frameHandler(*clip, "mix1", noteFrame(mixed));
-    FrameUtils::frameHandler(*clip, 10, HandlerAction::make([&] { bowlThere = clip->getChildByName("bowl") != nullptr; }));
+    FrameUtils::frameHandler(*clip, 10,
+                             HandlerAction::make([&] { bowlThere = clip->getChildByName("bowl") != nullptr; }));
     rt.update([&] { clip->gotoAndStop("mix1"); });
     rt.update([&] { clip->gotoAndStop(11); });
     EXPECT_EQ(mixed, std::vector<int>{5});

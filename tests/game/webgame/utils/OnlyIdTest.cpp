@@ -21,7 +21,8 @@ TEST(OnlyIdTest, CountsFromOneAfterEachReset) {
 TEST(OnlyIdTest, CounterBelongsToTheRun) {
     {
         rt::HeadlessRuntime first;
-        for (int i = 0; i < 5; ++i) OnlyId::getOnlyId();
+        for (int i = 0; i < 5; ++i)
+            OnlyId::getOnlyId();
     }
     rt::HeadlessRuntime second;
     EXPECT_EQ(OnlyId::getOnlyId(), 1);

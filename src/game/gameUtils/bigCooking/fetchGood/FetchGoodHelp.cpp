@@ -7,8 +7,7 @@ namespace game {
 void FetchGoodHelp::setInit(rt::Sprite& good, rt::DisplayObject& target, rt::DisplayObject* shadow,
                             std::shared_ptr<IHandlerAction> endHandler) {
     if (auto* clip = dynamic_cast<rt::MovieClip*>(target.parent())) clip->stop();
-    arm(good.self<rt::Sprite>(), target.self(), shadow ? shadow->self() : nullptr,
-        std::move(endHandler));
+    arm(good.self<rt::Sprite>(), target.self(), shadow ? shadow->self() : nullptr, std::move(endHandler));
 }
 
 void FetchGoodHelp::lifted() {

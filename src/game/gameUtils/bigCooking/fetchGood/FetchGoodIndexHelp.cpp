@@ -13,8 +13,8 @@ void FetchGoodIndexHelp::setData(rt::MovieClip& stepMC, const rt::Value& frame, 
     auto self = std::static_pointer_cast<FetchGoodIndexHelp>(shared_from_this());
     std::weak_ptr<rt::MovieClip> weakClip = stepMC.self<rt::MovieClip>();
     CookUtils::frameHook(stepMC, frame, HandlerAction::make([=] {
-        if (auto clip = weakClip.lock()) self->start(*clip, good, targetName, endHandler);
-    }));
+                             if (auto clip = weakClip.lock()) self->start(*clip, good, targetName, endHandler);
+                         }));
 }
 
 void FetchGoodIndexHelp::start(rt::MovieClip& stepMC, const rt::Value& good, const std::string& targetName,

@@ -36,7 +36,8 @@ void FetchGoodListHelp::setData(rt::DisplayObjectContainer& container, std::vect
         auto& good = artChild<rt::Sprite>(container, name);
         good.setButtonMode(true);
         good.setMouseChildren(false);
-        m_eventMap.addListener(&good, rt::MouseEvent::MOUSE_DOWN, rt::Listener::of(this, &FetchGoodListHelp::onGoodDown));
+        m_eventMap.addListener(&good, rt::MouseEvent::MOUSE_DOWN,
+                               rt::Listener::of(this, &FetchGoodListHelp::onGoodDown));
     }
     m_totalIndex = static_cast<int>(m_goodList.size());
 }
@@ -72,7 +73,8 @@ void FetchGoodListHelp::onStageUp(rt::MouseEvent&) {
 }
 
 void FetchGoodListHelp::place(rt::Sprite& good, rt::Point stagePoint) {
-    m_eventMap.removeListener(&good, rt::MouseEvent::MOUSE_DOWN, rt::Listener::of(this, &FetchGoodListHelp::onGoodDown));
+    m_eventMap.removeListener(&good, rt::MouseEvent::MOUSE_DOWN,
+                              rt::Listener::of(this, &FetchGoodListHelp::onGoodDown));
     rt::Point pt = m_bowlMC->globalToLocal(stagePoint);
     m_container->setChildIndex(&good, m_container->numChildren() - 1);
     PosVo pos;

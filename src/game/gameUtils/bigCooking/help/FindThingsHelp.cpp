@@ -113,8 +113,8 @@ void FindThingsHelp::closePreviousDoor() {
     previous->play();
     std::weak_ptr<rt::MovieClip> weakDoor = previous;
     FrameUtils::frameHandler(*previous, previous->totalFrames() - 1, HandlerAction::make([weakDoor] {
-                                 if (auto door = weakDoor.lock()) door->gotoAndStop(1);
-                             }));
+        if (auto door = weakDoor.lock()) door->gotoAndStop(1);
+    }));
     previous->setMouseEnabled(true);
 }
 
@@ -123,14 +123,15 @@ void FindThingsHelp::openDoor(rt::MovieClip& door) {
     m_preDoorMC = shared;
     door.gotoAndPlay(1);
     std::weak_ptr<rt::MovieClip> weakDoor = shared;
-    FrameUtils::frameHandler(door, door.totalFrames() / 2, HandlerAction::make(rt::whileAlive(*this, [weakDoor](FindThingsHelp& self) {
-        auto opened = weakDoor.lock();
-        // A door that another door's tap began to close before it was fully open closes on; only the latest
-        // door stays open.
-        if (!opened || self.m_preDoorMC.lock() != opened) return;
-        opened->stop();
-        opened->setMouseEnabled(false);
-    })));
+    FrameUtils::frameHandler(door, door.totalFrames() / 2,
+                             HandlerAction::make(rt::whileAlive(*this, [weakDoor](FindThingsHelp& self) {
+                                 auto opened = weakDoor.lock();
+                                 // A door that another door's tap began to close before it was fully open closes on;
+                                 // only the latest door stays open.
+                                 if (!opened || self.m_preDoorMC.lock() != opened) return;
+                                 opened->stop();
+                                 opened->setMouseEnabled(false);
+                             })));
 }
 
 void FindThingsHelp::onGoodClick(rt::Event& event) {
@@ -215,8 +216,10 @@ void FindThingsHelp::completionCheck() {
     if (!m_showContainer) return;
     for (rt::MovieClip* entry : clipsOf(*m_showContainer, "s_"))
         if (!tickedOff(*entry)) return;
-    if (m_showContainer->currentFrame() < m_showContainer->totalFrames()) m_showContainer->nextFrame();
-    else API::eventListener().send(GameType::SHOW_MENU, 1);
+    if (m_showContainer->currentFrame() < m_showContainer->totalFrames())
+        m_showContainer->nextFrame();
+    else
+        API::eventListener().send(GameType::SHOW_MENU, 1);
 }
 
 void FindThingsHelp::dispose() {

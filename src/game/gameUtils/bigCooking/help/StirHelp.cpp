@@ -54,8 +54,10 @@ void StirHelp::setLabelData(rt::MovieClip& clip, const std::string& label, rt::R
     auto self = std::static_pointer_cast<StirHelp>(shared_from_this());
     std::weak_ptr<rt::MovieClip> weakClip = clip.self<rt::MovieClip>();
     FrameUtils::frameHandler(clip, label, HandlerAction::make([=] {
-        if (auto target = weakClip.lock()) self->setData(*target, freeRect, rect, pbName, callback, total, withMusic, handName);
-    }));
+                                 if (auto target = weakClip.lock())
+                                     self->setData(*target, freeRect, rect, pbName, callback, total, withMusic,
+                                                   handName);
+                             }));
 }
 
 void StirHelp::onEnterFrame(rt::Event&) {

@@ -19,7 +19,9 @@ namespace game::test {
 // The two ways a step arms a single-good drop.
 enum class DropKind { IndexHelp, PutDown };
 
-inline const char* kindName(DropKind kind) { return kind == DropKind::IndexHelp ? "FetchGoodIndexHelp" : "FetchAndPutDown"; }
+inline const char* kindName(DropKind kind) {
+    return kind == DropKind::IndexHelp ? "FetchGoodIndexHelp" : "FetchAndPutDown";
+}
 
 // A step clip "stepMC" of three frames, "step1" on frame 2, inside a root sprite on the stage. Its children, added
 // by code, bottom to top: the target "bowl" at (300, 200) drawn over (0, 0, 100, 50), the shadow "aa_shadow",
@@ -38,7 +40,8 @@ struct DropScene {
     int progress = 0;
 
     DropScene() {
-        for (const auto& child : {bowl, shadow, good, hint1, hint2, hands}) stepMC->addChild(child);
+        for (const auto& child : {bowl, shadow, good, hint1, hint2, hands})
+            stepMC->addChild(child);
         root->addChild(stepMC);
         rt.stage().addChild(root);
         API::eventListener().add(GameType::PROGRESS_STEP, BusEventListener::handler([this](BusEvent&) { ++progress; }));

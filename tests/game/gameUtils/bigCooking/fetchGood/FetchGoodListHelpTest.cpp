@@ -61,7 +61,7 @@ TEST_F(FetchGoodListHelpTest, PlacementsAreRecordedInOrderAndTheLastCompletes) {
     EXPECT_FALSE(goods[0]->mouseChildren());
     goods[1]->setRotation(30);
     goods[1]->setScaleX(0.5);
-    carry(*goods[0], 405, 315); // the origin lands at (400, 310): (0, 5) in the bowl's units
+    carry(*goods[0], 405, 315);    // the origin lands at (400, 310): (0, 5) in the bowl's units
     EXPECT_EQ(goods[0]->x(), 400); // the offset from the pointer is kept
     EXPECT_EQ(goods[0]->y(), 310);
     EXPECT_FALSE(DragManager::isDraging());

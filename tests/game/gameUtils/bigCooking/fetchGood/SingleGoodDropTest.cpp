@@ -17,7 +17,7 @@ TEST(SingleGoodDropTest, TheBoxCountsItsRightAndBottomEdgesButNotItsLeftAndTop) 
         double localX, localY;
         bool drop;
     };
-    const Case cases[] = {{0, 25, false}, {50, 0, false},  {100, 50, true},  {1, 1, true},
+    const Case cases[] = {{0, 25, false}, {50, 0, false},   {100, 50, true}, {1, 1, true},
                           {50, 25, true}, {101, 25, false}, {50, 51, false}, {-10, 25, false}};
     for (DropKind kind : kKinds) {
         for (const Case& c : cases) {
@@ -26,8 +26,8 @@ TEST(SingleGoodDropTest, TheBoxCountsItsRightAndBottomEdgesButNotItsLeftAndTop) 
             ASSERT_EQ(scene.stepMC->currentFrame(), 2);
             ASSERT_FALSE(scene.stepMC->isPlaying());
             scene.carryTo(300 + c.localX, 200 + c.localY);
-            std::string what = std::string(test::kindName(kind)) + " at " + std::to_string(c.localX) + "," +
-                               std::to_string(c.localY);
+            std::string what =
+                std::string(test::kindName(kind)) + " at " + std::to_string(c.localX) + "," + std::to_string(c.localY);
             EXPECT_EQ(scene.good->visible(), !c.drop) << what;
             EXPECT_EQ(scene.progress, c.drop ? 1 : 0) << what;
             scene.rt.advanceFrames(1);

@@ -1,9 +1,9 @@
 #include "gameUtils/bigCooking/help/FindThingsHelp.h"
 
+#include "game/webgame/ShellArt.h"
 #include "webgame/common/GameType.h"
 #include "webgame/common/MusicController.h"
 #include "webgame/dataVo/EffectParamVo.h"
-#include "game/webgame/ShellArt.h"
 
 #include "runtime/display/MovieClip.h"
 
@@ -46,12 +46,14 @@ const char* kKitchenArt = R"(
 struct SearchBus {
     SearchBus() {
         for (const char* type : {GameType::EFFECT, GameType::SELECT_GOOD, GameType::SHOW_MENU})
-            API::eventListener().add(type, BusEventListener::handler([this](BusEvent& e) { lines.push_back(describe(e)); }));
+            API::eventListener().add(type,
+                                     BusEventListener::handler([this](BusEvent& e) { lines.push_back(describe(e)); }));
     }
     static std::string describe(const BusEvent& e) {
         auto effect = e.data.as<EffectParamVo>();
         if (!effect) return e.type() + ":" + e.data.toText();
-        std::string at = effect->goalPt ? rt::Value(effect->goalPt->x).toText() + "," + rt::Value(effect->goalPt->y).toText() : "-";
+        std::string at =
+            effect->goalPt ? rt::Value(effect->goalPt->x).toText() + "," + rt::Value(effect->goalPt->y).toText() : "-";
         return e.type() + ":" + effect->effectName + "/" + effect->musicName.value_or("-") + "@" + at;
     }
     std::vector<std::string> take() { return std::exchange(lines, {}); }
@@ -75,8 +77,7 @@ struct FindThingsHelpTest : ::testing::Test {
         search->setDoor("doorA", "creak");
         search->setDoor("doorB", "squeak");
     }
-    template <class T = rt::MovieClip>
-    T& child(rt::DisplayObjectContainer& container, const std::string& name) {
+    template <class T = rt::MovieClip> T& child(rt::DisplayObjectContainer& container, const std::string& name) {
         auto* found = container.getChildByNameAs<T>(name);
         EXPECT_TRUE(found) << name;
         return *found;
@@ -259,7 +260,8 @@ TEST_F(FindThingsHelpTest, ADoorClosedBeforeItWasFullyOpenClosesAllTheWay) {
 TEST_F(FindThingsHelpTest, AfterDisposeTapsDoNothing) {
     search->start();
     search->dispose();
-    for (const char* name : {"g_1", "g_9", "doorA"}) tap(name);
+    for (const char* name : {"g_1", "g_9", "doorA"})
+        tap(name);
     art.runtime.advanceFrames(10);
     EXPECT_TRUE(bus.lines.empty());
     EXPECT_TRUE(good("g_1").visible());

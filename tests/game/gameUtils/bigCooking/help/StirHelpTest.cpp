@@ -40,7 +40,8 @@ struct StirHelpTest : ::testing::Test {
         hands->setY(50);
         stepMC->setX(20);
         stepMC->setY(10);
-        for (const auto& child : std::vector<std::shared_ptr<rt::DisplayObject>>{pb, bindMC, hands}) stepMC->addChild(child);
+        for (const auto& child : std::vector<std::shared_ptr<rt::DisplayObject>>{pb, bindMC, hands})
+            stepMC->addChild(child);
         rt.stage().addChild(stepMC);
     }
     // Moves the pointer to a point of the step clip and lets one frame tick pass.
@@ -51,7 +52,8 @@ struct StirHelpTest : ::testing::Test {
     // Pointer moves inside the stir rectangle, one per tick, between (310, 210) and (330, 210): each to the point
     // that the hand is not on.
     void stirMoves(int n) {
-        for (int i = 0; i < n; ++i) at(hands->x() == 330 ? 310 : 330, 210);
+        for (int i = 0; i < n; ++i)
+            at(hands->x() == 330 ? 310 : 330, 210);
     }
     void start(int total, bool withMusic = true, bool withCallback = true) {
         std::function<void()> callback;
@@ -116,7 +118,8 @@ TEST_F(StirHelpTest, NoProgressBeforeTheFreeRectangleNorWhileStill) {
     at(100, 100);
     at(310, 210);
     EXPECT_EQ(pb->currentValue(), 1);
-    for (int i = 0; i < 5; ++i) at(310, 210);
+    for (int i = 0; i < 5; ++i)
+        at(310, 210);
     EXPECT_EQ(pb->currentValue(), 1);
 }
 
@@ -130,10 +133,11 @@ TEST_F(StirHelpTest, TheMixingSoundPlaysWhileStirringAndPausesInFreeMode) {
     at(100, 100);
     EXPECT_TRUE(music().isActive(MusicNameDefined::MIX_MUSIC));
     EXPECT_EQ(playing(), 0u); // paused
-    at(330, 210); // 20 units from where the hand last stirred
+    at(330, 210);             // 20 units from where the hand last stirred
     EXPECT_EQ(pb->currentValue(), 2);
     EXPECT_EQ(playing(), 1u); // resumed
-    for (int i = 0; i < 5; ++i) at(330, 210);
+    for (int i = 0; i < 5; ++i)
+        at(330, 210);
     EXPECT_EQ(playing(), 1u); // holding still does not pause it
     stirMoves(68);
     EXPECT_FALSE(music().isActive(MusicNameDefined::MIX_MUSIC));
@@ -156,7 +160,8 @@ TEST_F(StirHelpTest, WithoutMusicNothingIsStartedOrPausedButTheEndStopsIt) {
 
 // Between two disjoint rectangles the hand rests at the edge of the bounds it had last.
 TEST_F(StirHelpTest, InTheGapTheHandRestsAtTheEdgeOfTheLastBounds) {
-    stir->setData(*stepMC, {0, 0, 200, 200}, {400, 300, 100, 60}, "pb", [this] { ++callbacks; }, 70);
+    stir->setData(
+        *stepMC, {0, 0, 200, 200}, {400, 300, 100, 60}, "pb", [this] { ++callbacks; }, 70);
     at(100, 100);
     at(300, 250);
     EXPECT_TRUE(rt.log().contains("在另外的地方了喽"));
@@ -178,7 +183,8 @@ TEST_F(StirHelpTest, ASecondStirOnTheSameBarStartsFromZero) {
     stirMoves(3);
     ASSERT_EQ(callbacks, 1);
     auto second = rt::make<StirHelp>();
-    second->setData(*stepMC, freeRect, stirRect, "pb", [this] { ++callbacks; }, 4);
+    second->setData(
+        *stepMC, freeRect, stirRect, "pb", [this] { ++callbacks; }, 4);
     EXPECT_EQ(pb->currentValue(), 0);
     at(100, 100);
     at(310, 210); // the first stir left the hand at (330, 210)
@@ -190,7 +196,8 @@ TEST_F(StirHelpTest, ASecondStirOnTheSameBarStartsFromZero) {
 }
 
 TEST_F(StirHelpTest, ALabelHookStartsItWhenTheClipGetsThere) {
-    rt::make<StirHelp>()->setLabelData(*stepMC, "step6", freeRect, stirRect, "pb", [this] { ++callbacks; }, 2);
+    rt::make<StirHelp>()->setLabelData(
+        *stepMC, "step6", freeRect, stirRect, "pb", [this] { ++callbacks; }, 2);
     EXPECT_FALSE(rt.pointer().cursorHidden());
     rt.advanceFrames(1);
     EXPECT_EQ(stepMC->currentFrame(), 2);
