@@ -8,6 +8,15 @@
 
 using namespace rt;
 
+namespace rt {
+// Test listings (ctest -N) name the present path, not its bytes.
+void PrintTo(SdlWindow::Present present, std::ostream* out) {
+    *out << (present == SdlWindow::Present::Texture   ? "Texture"
+             : present == SdlWindow::Present::Surface ? "Surface"
+                                                      : "Automatic");
+}
+} // namespace rt
+
 namespace {
 
 constexpr uint32_t kBlue = 0xFF0000FF, kRed = 0xFFFF0000, kGreen = 0xFF00FF00;
