@@ -15,7 +15,6 @@
 #include "sim/RatingPlugin.h"
 #include "webgame/utils/Assets.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/TimerEvent.h"
 #include "runtime/headless/HeadlessRuntime.h"
@@ -26,6 +25,7 @@
 #include "runtime/library/Library.h"
 #include "runtime/native/DeviceInfo.h"
 #include "runtime/render/CairoRenderer.h"
+#include "runtime/run/Runtime.h"
 #include "runtime/sdl/NetworkWatch.h"
 #include "runtime/sdl/SdlAudio.h"
 #include "runtime/sdl/SdlInput.h"

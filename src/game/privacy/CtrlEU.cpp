@@ -8,7 +8,6 @@
 #include "privacy/QuilEf.h"
 #include "privacy/QuilPopup.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/core/WhileAlive.h"
 #include "runtime/display/Stage.h"
@@ -16,6 +15,7 @@
 #include "runtime/events/MouseEvent.h"
 #include "runtime/input/NativeApplication.h"
 #include "runtime/io/LocalStore.h"
+#include "runtime/run/Runtime.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,13 +9,13 @@
 #include "privacy/PlatformPrivacy.h"
 #include "privacy/PopupElementFactory.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/events/IOErrorEvent.h"
 #include "runtime/io/UrlLoader.h"
 #include "runtime/io/ValueJson.h"
+#include "runtime/run/Runtime.h"
 
 #include <algorithm>
 

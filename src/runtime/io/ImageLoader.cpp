@@ -1,6 +1,6 @@
 #include "runtime/io/ImageLoader.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/RunLoop.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/events/IOErrorEvent.h"
 #include "runtime/io/HttpClient.h"
@@ -14,7 +14,7 @@ namespace rt {
 ImageLoader::~ImageLoader() = default;
 
 void ImageLoader::loadBytes(std::vector<uint8_t> bytes) {
-    if (!Runtime::current()) throw std::logic_error("ImageLoader: no runtime is running");
+    if (!RunLoop::current()) throw std::logic_error("ImageLoader: no runtime is running");
     m_bitmap.reset();
     m_png.clear();
     decode(std::move(bytes));
