@@ -9,7 +9,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/events/IOErrorEvent.h"
-#include "runtime/io/ImageLoader.h"
+#include "runtime/picture/ImageLoader.h"
 #include "runtime/run/Runtime.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "runtime/io/PictureWorker.h"
+#include "runtime/picture/PictureWorker.h"
 
 #include "runtime/core/RunLoop.h"
 #include "runtime/display/BitmapData.h"

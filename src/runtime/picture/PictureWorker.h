@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/io/ImageDecoder.h"
+#include "runtime/picture/ImageDecoder.h"
 
 #include <condition_variable>
 #include <cstdint>

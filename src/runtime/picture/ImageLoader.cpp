@@ -1,10 +1,10 @@
-#include "runtime/io/ImageLoader.h"
+#include "runtime/picture/ImageLoader.h"
 
 #include "runtime/core/RunLoop.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/events/IOErrorEvent.h"
 #include "runtime/io/HttpClient.h"
-#include "runtime/io/PictureWorker.h"
+#include "runtime/picture/PictureWorker.h"
 
 #include <algorithm>
 #include <stdexcept>
