@@ -46,7 +46,7 @@ PrivacyPolicy::~PrivacyPolicy() {
 
 void PrivacyPolicy::init(rt::DisplayObjectContainer& root, int stageWidth, int stageHeight) {
     m_root = root.self<rt::DisplayObjectContainer>();
-    if (!m_ctrl) m_ctrl = CtrlEU::make(m_factory, DEBUG_POPUP_ALWAYS_ASK_AGE != 1);
+    if (!m_ctrl) m_ctrl = CtrlEU::make(m_factory, *this, DEBUG_POPUP_ALWAYS_ASK_AGE != 1);
     root.addChild(m_ctrl);
     const double scale = stageHeight / 768.0;
     m_ctrl->setScaleX(scale);
@@ -193,6 +193,11 @@ rt::MovieClip* PrivacyPolicy::btnMainPrivacy() const { return m_ctrl ? m_ctrl->b
 rt::MovieClip* PrivacyPolicy::btnMainConsent() const { return m_ctrl ? m_ctrl->btnMainConsent().get() : nullptr; }
 
 // --- the report ---
+
+void PrivacyPolicy::allFormsClosed() {
+    // A copy: the host may replace its hook while it runs.
+    if (auto closed = allFormsClosedFun) closed();
+}
 
 void PrivacyPolicy::makeCallbackToServer(bool check) {
     if (!m_ctrl) return;
