@@ -30,7 +30,10 @@ DisplayRun::DisplayRun(RunLoop& loop, int stageWidth, int stageHeight)
     loop.setUpdateEndHandler([this] { drainFrameScripts(); });
 }
 
-DisplayRun::~DisplayRun() = default;
+DisplayRun::~DisplayRun() {
+    m_loop.setPhaseHandler(FramePhase::Advance, nullptr);
+    m_loop.setUpdateEndHandler(nullptr);
+}
 
 void DisplayRun::takeDownStage() {
     if (!m_stage) return;
