@@ -4,6 +4,7 @@
 // whether saves are gathered into one write.
 #include "privacy/CtrlEU.h"
 #include "privacy/PopupElementFactory.h"
+#include "privacy/PrivacyPolicy.h"
 
 #include "runtime/headless/HeadlessRuntime.h"
 #include "runtime/io/Directories.h"
@@ -26,7 +27,7 @@ void BM_ConsentDescriptionSaves(benchmark::State& state) {
     description += "'";
     rt::HeadlessRuntime runtime;
     runtime.singleton<rt::Directories>().setRoot(folder);
-    auto ctrl = game::CtrlEU::make(std::make_shared<game::PopupElementFactory>());
+    auto ctrl = game::CtrlEU::make(std::make_shared<game::PopupElementFactory>(), game::PrivacyPolicy::INS());
     for (auto _ : state) {
         ctrl->parse(description);
         runtime.advanceTime(1);

@@ -14,7 +14,7 @@
 #include "ServiceEndpoints.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/io/HttpClient.h"
-#include "runtime/io/ImageDecoder.h"
+#include "runtime/picture/ImageDecoder.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>

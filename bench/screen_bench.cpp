@@ -14,6 +14,7 @@
 
 #include "privacy/CtrlEU.h"
 #include "privacy/PopupElementFactory.h"
+#include "privacy/PrivacyPolicy.h"
 #include "privacy/QuilPopup.h"
 #include "privacy/RandomSource.h"
 #include "privacy/elements/QuilElements.h"
@@ -227,7 +228,7 @@ struct ConsentScreen : ArtRun {
         game::QuilElements::registerAll(*factory);
         runtime.update([&] {
             runtime.stage().addChild(host);
-            ctrl = game::CtrlEU::make(factory, false);
+            ctrl = game::CtrlEU::make(factory, game::PrivacyPolicy::INS(), false);
             host->addChild(ctrl);
             // Placed and scaled as the consent controller places it: centred, the 768-high frame on the stage.
             const double scale = benchfloor::kHeight / 768.0;

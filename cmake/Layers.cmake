@@ -25,4 +25,7 @@ function(pizza_layer_tests)
   endforeach()
   set_tests_properties(Layers.includes_sdl PROPERTIES PASS_REGULAR_EXPRESSION "SDL is private to the runtime")
   set_tests_properties(Layers.includes_curl PROPERTIES PASS_REGULAR_EXPRESSION "curl is private to the runtime")
+  # The runtime's own folders include one another in one direction only (RuntimeLayers.cmake has the table).
+  add_test(NAME Layers.runtime_folders COMMAND ${CMAKE_COMMAND} -DRUNTIME_DIR=${CMAKE_SOURCE_DIR}/src/runtime -P
+                                               ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/RuntimeLayers.cmake)
 endfunction()

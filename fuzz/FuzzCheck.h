@@ -3,7 +3,7 @@
 // What every fuzz target shares: a fresh runtime per input (so trace lines go to its log, not to standard error,
 // and no state carries from one input to the next) and a check that stops the run when a property breaks.
 
-#include "runtime/core/Runtime.h"
+#include "runtime/run/Runtime.h"
 
 #include <cstdio>
 #include <cstdlib>

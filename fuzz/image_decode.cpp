@@ -4,7 +4,7 @@
 #include "FuzzCheck.h"
 
 #include "runtime/display/BitmapData.h"
-#include "runtime/io/ImageDecoder.h"
+#include "runtime/picture/ImageDecoder.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "FuzzCheck.h"
 
-#include "runtime/io/ImageHeader.h"
+#include "runtime/picture/ImageHeader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "AdId.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/events/Event.h"
 #include "runtime/native/AdIdExtension.h"
+#include "runtime/run/Runtime.h"
 
 #include <stdexcept>
 

@@ -3,7 +3,6 @@
 #include "ads/AdLoadingScreen.h"
 #include "ads/AdUnitIds.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/core/Value.h"
 #include "runtime/core/WhileAlive.h"
@@ -14,6 +13,7 @@
 #include "runtime/native/AdExtension.h"
 #include "runtime/native/DeviceCapabilities.h"
 #include "runtime/native/DeviceInfo.h"
+#include "runtime/run/Runtime.h"
 #include "runtime/time/Timeouts.h"
 #include "runtime/time/Timer.h"
 

@@ -6,9 +6,9 @@
 #include "privacy/PrivacyPanel.h"
 #include "privacy/PrivacyPolicy.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/events/Event.h"
+#include "runtime/run/Runtime.h"
 
 #include <stdexcept>
 

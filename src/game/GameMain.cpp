@@ -29,7 +29,6 @@
 #include "webgame/utils/FrameUtils.h"
 #include "webgame/utils/OnlyId.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/core/WhileAlive.h"
 #include "runtime/display/Stage.h"
@@ -38,6 +37,7 @@
 #include "runtime/events/TimerEvent.h"
 #include "runtime/input/NativeApplication.h"
 #include "runtime/native/DeviceInfo.h"
+#include "runtime/run/Runtime.h"
 #include "runtime/sound/SoundMixer.h"
 #include "runtime/time/Timeouts.h"
 #include "runtime/time/Timer.h"

@@ -6,7 +6,6 @@
 #include "webgame/utils/ArtChild.h"
 #include "webgame/utils/Assets.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Stage.h"
@@ -15,6 +14,7 @@
 #include "runtime/events/MouseEvent.h"
 #include "runtime/input/NativeApplication.h"
 #include "runtime/library/Library.h"
+#include "runtime/run/Runtime.h"
 
 #include <stdexcept>
 

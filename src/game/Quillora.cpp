@@ -3,11 +3,11 @@
 #include "publisher/QuilLora.h"
 #include "webgame/utils/ArtChild.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/core/Value.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/events/Event.h"
+#include "runtime/run/Runtime.h"
 
 #include <cmath>
 

@@ -2,11 +2,11 @@
 
 #include "localization/LocCase.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/events/Event.h"
 #include "runtime/input/NativeApplication.h"
 #include "runtime/native/RatingExtension.h"
+#include "runtime/run/Runtime.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "sim/AdIdPlugin.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/io/LocalStore.h"
+#include "runtime/run/Runtime.h"
 
 #include <cstdio>
 #include <random>

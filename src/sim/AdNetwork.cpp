@@ -5,12 +5,12 @@
 
 #include "localization/LocQUILLORA.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/NativeApplication.h"
 #include "runtime/native/AdEvent.h"
 #include "runtime/native/DeviceInfo.h"
+#include "runtime/run/Runtime.h"
 #include "runtime/time/Timeouts.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "sim/DesktopCapabilities.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/native/DeviceInfo.h"
+#include "runtime/run/Runtime.h"
 
 #include <cmath>
 

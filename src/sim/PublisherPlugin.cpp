@@ -1,8 +1,8 @@
 #include "sim/PublisherPlugin.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/events/StatusEvent.h"
 #include "runtime/io/ValueJson.h"
+#include "runtime/run/Runtime.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "sim/RatingPlugin.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/Stage.h"
 #include "runtime/io/LocalStore.h"
 #include "runtime/io/UrlOpener.h"
+#include "runtime/run/Runtime.h"
 
 #include <algorithm>
 #include <chrono>

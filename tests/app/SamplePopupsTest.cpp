@@ -56,7 +56,7 @@ TEST(SamplePopups, ThePrivacyLinkSitsOverItsWordsAndAnswersFromTheMenuAreReporte
         game::PrivacyPolicy::INS().setPanel(panel);
         auto factory = std::make_shared<game::PopupElementFactory>();
         game::QuilElements::registerAll(*factory);
-        auto ctrl = game::CtrlEU::make(factory, false);
+        auto ctrl = game::CtrlEU::make(factory, game::PrivacyPolicy::INS(), false);
         root->addChild(ctrl);
         ctrl->parse(answer->body);
         ctrl->gotoPopup("popup_consent");

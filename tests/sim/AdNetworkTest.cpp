@@ -4,7 +4,6 @@
 #include "sim/TestAdScreen.h"
 #include "sim/TestBannerView.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/headless/HeadlessRuntime.h"
@@ -12,6 +11,7 @@
 #include "runtime/io/Directories.h"
 #include "runtime/native/AdEvent.h"
 #include "runtime/native/DeviceInfo.h"
+#include "runtime/run/Runtime.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

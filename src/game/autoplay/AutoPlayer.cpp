@@ -22,12 +22,12 @@
 #include "webgame/common/GameType.h"
 #include "webgame/gameHelp/FadeScreenHelp.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/input/PointerInput.h"
+#include "runtime/run/Runtime.h"
 
 #include <cstdio>
 

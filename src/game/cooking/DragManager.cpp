@@ -1,7 +1,7 @@
 #include "cooking/DragManager.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/run/Runtime.h"
 
 namespace game {
 

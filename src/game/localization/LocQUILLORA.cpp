@@ -2,8 +2,8 @@
 
 #include "webgame/utils/Assets.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
+#include "runtime/run/Runtime.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "localization/LocalizationQuil.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/TextField.h"
 #include "runtime/io/LocalStore.h"
 #include "runtime/native/DeviceInfo.h"
+#include "runtime/run/Runtime.h"
 #include "runtime/text/TextFormat.h"
 
 #include <algorithm>

@@ -2,12 +2,12 @@
 
 #include "privacy/PrivacyPolicy.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/SymbolFactory.h"
 #include "runtime/events/Event.h"
 #include "runtime/events/MouseEvent.h"
+#include "runtime/run/Runtime.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include "privacy/PlatformPrivacy.h"
 
 #include "ServiceEndpoints.h"
-#include "runtime/core/Runtime.h"
 #include "runtime/io/UrlEncoding.h"
+#include "runtime/run/Runtime.h"
 
 namespace game {
 

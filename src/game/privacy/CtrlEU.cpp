@@ -4,11 +4,9 @@
 #include "privacy/IPopupElementFactory.h"
 #include "privacy/PopupDescription.h"
 #include "privacy/PressableElement.h"
-#include "privacy/PrivacyPolicy.h"
 #include "privacy/QuilEf.h"
 #include "privacy/QuilPopup.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/core/WhileAlive.h"
 #include "runtime/display/Stage.h"
@@ -16,6 +14,7 @@
 #include "runtime/events/MouseEvent.h"
 #include "runtime/input/NativeApplication.h"
 #include "runtime/io/LocalStore.h"
+#include "runtime/run/Runtime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,8 +49,9 @@ bool isNull(const rt::Value& value) { return value.isNone(); }
 
 } // namespace
 
-std::shared_ptr<CtrlEU> CtrlEU::make(std::shared_ptr<IPopupElementFactory> factory, bool load) {
-    auto runtime = rt::make<CtrlEU>(std::move(factory));
+std::shared_ptr<CtrlEU> CtrlEU::make(std::shared_ptr<IPopupElementFactory> factory, IConsentController& controller,
+                                     bool load) {
+    auto runtime = rt::make<CtrlEU>(std::move(factory), controller);
     runtime->construct(load);
     return runtime;
 }
@@ -59,8 +59,9 @@ std::shared_ptr<CtrlEU> CtrlEU::make(std::shared_ptr<IPopupElementFactory> facto
 // The runtime made last is the run's popup host; the controller owns it, the slot holds it weakly.
 std::shared_ptr<CtrlEU> CtrlEU::INS() { return std::dynamic_pointer_cast<CtrlEU>(IPopupHost::current()); }
 
-CtrlEU::CtrlEU(std::shared_ptr<IPopupElementFactory> factory)
-    : m_factory(std::move(factory)), m_curPopUp(rt::make<QuilPopup>()), m_elements(m_curPopUp) {}
+CtrlEU::CtrlEU(std::shared_ptr<IPopupElementFactory> factory, IConsentController& controller)
+    : m_factory(std::move(factory)), m_controller(controller), m_curPopUp(rt::make<QuilPopup>()),
+      m_elements(m_curPopUp) {}
 
 CtrlEU::~CtrlEU() = default;
 
@@ -108,7 +109,7 @@ void CtrlEU::writeTable() {
 
 void CtrlEU::onExiting(rt::Event&) { writeTable(); }
 
-void CtrlEU::makeCallbackToServer(bool check) { PrivacyPolicy::INS().makeCallbackToServer(check); }
+void CtrlEU::makeCallbackToServer(bool check) { m_controller.makeCallbackToServer(check); }
 
 // --- parsing ---
 
@@ -156,7 +157,7 @@ void CtrlEU::stretch() {
     double screenAspect = stage.fullScreenHeight() > 0
                               ? static_cast<double>(stage.fullScreenWidth()) / stage.fullScreenHeight()
                               : m_aspectStageWH;
-    m_curPopUp->setScaleY(m_curPopUp->scaleY() * PrivacyPolicy::INS().popupSize);
+    m_curPopUp->setScaleY(m_curPopUp->scaleY() * m_controller.popupScale());
     m_curPopUp->setScaleX(m_curPopUp->scaleY() * (m_aspectStageWH / screenAspect));
     m_curPopUp->setX(m_curPopUp->x() * m_curPopUp->scaleX());
 }
@@ -172,7 +173,7 @@ void CtrlEU::gotoPopup(const std::string& name) {
     if (name == "game")
         leave();
     else if (name == "privacy")
-        PrivacyPolicy::INS().show(*this);
+        m_controller.show(*this);
     else
         showPopup(name);
 }
@@ -252,8 +253,7 @@ void CtrlEU::leave() {
     writeTable();
     ++m_popupGeneration;
     ++m_leaveCount;
-    // A copy: the host may replace its hook while it runs.
-    if (auto closed = PrivacyPolicy::INS().allFormsClosedFun) closed();
+    m_controller.allFormsClosed();
     stopTicking();
     clearPopup();
     if (m_cover->parent()) m_cover->parent()->removeChild(m_cover.get());

@@ -3,6 +3,7 @@
 #include "privacy/CmdInterpreter.h"
 #include "privacy/ConsentTable.h"
 #include "privacy/ICmdHost.h"
+#include "privacy/IConsentController.h"
 #include "privacy/IPopupHost.h"
 #include "privacy/PopupElementTable.h"
 
@@ -38,14 +39,15 @@ public:
         "btnMainConsent.scaleX:'0', onStart:' int_callback=0; int_iba=1; int_age=null; str_country=null; "
         "int_agree=null; int_coppa=0; int_parental_check=0; goto=game;'";
 
-    // Makes a runtime that builds its elements with the factory and becomes INS; with load it takes the stored
-    // description and table of the local store.
-    static std::shared_ptr<CtrlEU> make(std::shared_ptr<IPopupElementFactory> factory, bool load = true);
+    // Makes a runtime that builds its elements with the factory, serves it by the controller and becomes INS; with
+    // load it takes the stored description and table of the local store.
+    static std::shared_ptr<CtrlEU> make(std::shared_ptr<IPopupElementFactory> factory, IConsentController& controller,
+                                        bool load = true);
     // The runtime made last, or null.
     static std::shared_ptr<CtrlEU> INS();
 
     // Use make: the runtime needs to be shared before it can subscribe and become INS.
-    explicit CtrlEU(std::shared_ptr<IPopupElementFactory> factory);
+    CtrlEU(std::shared_ptr<IPopupElementFactory> factory, IConsentController& controller);
     ~CtrlEU() override;
 
     // Reads a description: head settings and start commands, the popup group, and the first popup while
@@ -130,6 +132,7 @@ private:
     void showSettings(rt::MouseEvent& event);
 
     std::shared_ptr<IPopupElementFactory> m_factory;
+    IConsentController& m_controller;
     ConsentTable m_table;
     CmdInterpreter m_interpreter{m_table, *this};
     std::shared_ptr<rt::MovieClip> m_btnMainPrivacy;

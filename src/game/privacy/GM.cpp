@@ -1,9 +1,9 @@
 #include "privacy/GM.h"
 
 #include "privacy/RandomSource.h"
-#include "runtime/core/Runtime.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/input/PointerInput.h"
+#include "runtime/run/Runtime.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "privacy/IPopupHost.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/run/Runtime.h"
 
 namespace game {
 

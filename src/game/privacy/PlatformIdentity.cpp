@@ -1,7 +1,7 @@
 #include "privacy/PlatformIdentity.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/native/DeviceInfo.h"
+#include "runtime/run/Runtime.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "privacy/PlatformPrivacy.h"
 
 #include "privacy/PlatformIdentity.h"
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
+#include "runtime/run/Runtime.h"
 
 #include <algorithm>
 

@@ -2,7 +2,6 @@
 
 #include "privacy/PrivacyPolicy.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Shape.h"
@@ -15,6 +14,7 @@
 #include "runtime/geom/Matrix.h"
 #include "runtime/io/UrlLoader.h"
 #include "runtime/io/UrlRequest.h"
+#include "runtime/run/Runtime.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "privacy/PrivacyFiles.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/io/Directories.h"
 #include "runtime/io/Files.h"
+#include "runtime/run/Runtime.h"
 
 namespace game {
 

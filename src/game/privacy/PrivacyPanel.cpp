@@ -5,7 +5,6 @@
 #include "privacy/PrivacyHtml.h"
 #include "privacy/PrivacyPolicy.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Shape.h"
@@ -17,6 +16,7 @@
 #include "runtime/input/PointerInput.h"
 #include "runtime/io/UrlLoader.h"
 #include "runtime/io/UrlRequest.h"
+#include "runtime/run/Runtime.h"
 #include "runtime/text/StyleSheet.h"
 
 #include <algorithm>

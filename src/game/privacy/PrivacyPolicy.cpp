@@ -9,13 +9,13 @@
 #include "privacy/PlatformPrivacy.h"
 #include "privacy/PopupElementFactory.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/events/IOErrorEvent.h"
 #include "runtime/io/UrlLoader.h"
 #include "runtime/io/ValueJson.h"
+#include "runtime/run/Runtime.h"
 
 #include <algorithm>
 
@@ -46,7 +46,7 @@ PrivacyPolicy::~PrivacyPolicy() {
 
 void PrivacyPolicy::init(rt::DisplayObjectContainer& root, int stageWidth, int stageHeight) {
     m_root = root.self<rt::DisplayObjectContainer>();
-    if (!m_ctrl) m_ctrl = CtrlEU::make(m_factory, DEBUG_POPUP_ALWAYS_ASK_AGE != 1);
+    if (!m_ctrl) m_ctrl = CtrlEU::make(m_factory, *this, DEBUG_POPUP_ALWAYS_ASK_AGE != 1);
     root.addChild(m_ctrl);
     const double scale = stageHeight / 768.0;
     m_ctrl->setScaleX(scale);
@@ -193,6 +193,11 @@ rt::MovieClip* PrivacyPolicy::btnMainPrivacy() const { return m_ctrl ? m_ctrl->b
 rt::MovieClip* PrivacyPolicy::btnMainConsent() const { return m_ctrl ? m_ctrl->btnMainConsent().get() : nullptr; }
 
 // --- the report ---
+
+void PrivacyPolicy::allFormsClosed() {
+    // A copy: the host may replace its hook while it runs.
+    if (auto closed = allFormsClosedFun) closed();
+}
 
 void PrivacyPolicy::makeCallbackToServer(bool check) {
     if (!m_ctrl) return;

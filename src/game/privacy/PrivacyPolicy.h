@@ -1,6 +1,7 @@
 #pragma once
 
 #include "privacy/ConsentTable.h"
+#include "privacy/IConsentController.h"
 #include "privacy/PrivacyFiles.h"
 
 #include "runtime/core/Value.h"
@@ -35,7 +36,7 @@ class PlatformPrivacy;
 // is a dead end: it is undone, and the start ends as if the service had failed.
 // It reports the consent values to the service, runs the EU-zone check that shows the privacy bottom bar, and is
 // the way to the privacy panel. The settings below are set by the host before init.
-class PrivacyPolicy : public rt::EventDispatcher {
+class PrivacyPolicy : public rt::EventDispatcher, public IConsentController {
 public:
     // Frame ticks to wait for the service's description.
     static constexpr int POPUP_REQUST_DELAY = 150;
@@ -66,6 +67,9 @@ public:
     bool show_EUbar = false;
     // Called when the popups hand control to the game.
     std::function<void()> allFormsClosedFun;
+    double popupScale() const override { return popupSize; }
+    // Runs allFormsClosedFun.
+    void allFormsClosed() override;
     // Called when the service's description arrives, before it is parsed.
     std::function<void()> severStringLoaded;
     // The settings button: sticks to its corner, its scale, its margin.
@@ -90,12 +94,12 @@ public:
     rt::Value getGlobalValue(const std::string& key) const;
     void setGlobalValue(const std::string& key, const rt::Value& value);
     // Reports the table to the consent service; with check only when int_callback is 1.
-    void makeCallbackToServer(bool check = true);
+    void makeCallbackToServer(bool check = true) override;
     // The settings menu's privacy and consent buttons; null while there is no popup runtime.
     rt::MovieClip* btnMainPrivacy() const;
     rt::MovieClip* btnMainConsent() const;
     // The privacy panel: show over the container's stage, hide, stop its dragging, stop its downloads.
-    void show(rt::DisplayObjectContainer& container);
+    void show(rt::DisplayObjectContainer& container) override;
     void hide();
     void disposeScrolling();
     void disposeLoading();

@@ -1,6 +1,6 @@
 #include "privacy/RandomSource.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/run/Runtime.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "publisher/FixedAdvertisingConsent.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/run/Runtime.h"
 
 #include <stdexcept>
 

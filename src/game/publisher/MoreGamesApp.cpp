@@ -4,13 +4,13 @@
 #include "publisher/View.h"
 #include "publisher/utils/ServiceJson.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/events/IOErrorEvent.h"
-#include "runtime/io/ImageLoader.h"
+#include "runtime/picture/ImageLoader.h"
+#include "runtime/run/Runtime.h"
 
 #include <algorithm>
 #include <set>

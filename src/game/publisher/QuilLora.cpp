@@ -8,7 +8,6 @@
 #include "publisher/utils/ServiceJson.h"
 #include "publisher/utils/ServiceRequest.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
@@ -16,6 +15,7 @@
 #include "runtime/events/TimerEvent.h"
 #include "runtime/input/NativeApplication.h"
 #include "runtime/io/UrlOpener.h"
+#include "runtime/run/Runtime.h"
 #include "runtime/time/Timeouts.h"
 
 #include <stdexcept>

@@ -2,11 +2,11 @@
 
 #include "publisher/utils/SharedFolder.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/io/Directories.h"
 #include "runtime/io/Files.h"
 #include "runtime/io/LocalStore.h"
+#include "runtime/run/Runtime.h"
 
 namespace game {
 

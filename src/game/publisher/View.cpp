@@ -6,7 +6,6 @@
 #include "webgame/utils/ArtChild.h"
 #include "webgame/utils/Assets.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
@@ -14,6 +13,7 @@
 #include "runtime/events/MouseEvent.h"
 #include "runtime/input/PointerInput.h"
 #include "runtime/library/Library.h"
+#include "runtime/run/Runtime.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -8,7 +8,6 @@
 #include "webgame/interfaces/IChildProgressBar.h"
 #include "webgame/utils/ArtChild.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/core/WhileAlive.h"
 #include "runtime/display/MovieClip.h"
@@ -16,6 +15,7 @@
 #include "runtime/display/SymbolFactory.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/events/TimerEvent.h"
+#include "runtime/run/Runtime.h"
 #include "runtime/time/Timeouts.h"
 #include "runtime/time/Timer.h"
 #include "runtime/time/Tween.h"

@@ -1,7 +1,7 @@
 #include "webgame/API.h"
 
 #include "runtime/core/Object.h"
-#include "runtime/core/Runtime.h"
+#include "runtime/run/Runtime.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 namespace rt {
 
-// The phases of one frame tick, in the order `Runtime::tick` runs them. Answers to "when does my code run?":
+// The phases of one frame tick, in the order `RunLoop::tick` runs them. Answers to "when does my code run?":
 enum class FramePhase {
     // Every playing clip on the display list moves one frame on (the last wraps to the first), parent before
     // children, children in index order. A clip made during this phase starts on its first frame and does not

@@ -1,6 +1,6 @@
 #include "runtime/core/Trace.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/RunLoop.h"
 
 #include <cstdio>
 #include <exception>
@@ -9,7 +9,7 @@
 namespace rt {
 
 void trace(std::string_view text) {
-    if (auto* runtime = Runtime::current()) {
+    if (auto* runtime = RunLoop::current()) {
         runtime->log().write(text);
         return;
     }

@@ -1,7 +1,8 @@
 #include "runtime/display/MovieClip.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/RunLoop.h"
 #include "runtime/core/Trace.h"
+#include "runtime/display/DisplayRun.h"
 #include "runtime/display/SymbolFactory.h"
 
 #include <algorithm>
@@ -11,14 +12,15 @@
 namespace rt {
 
 MovieClip::MovieClip() {
-    auto* runtime = Runtime::current();
-    m_bornTick = runtime && runtime->inAdvancePhase() ? runtime->tickCount() : std::numeric_limits<uint64_t>::max();
+    auto* display = DisplayRun::current();
+    m_bornTick = display && display->loop().inAdvancePhase() ? display->loop().tickCount()
+                                                             : std::numeric_limits<uint64_t>::max();
     // Being created enters frame 1: its script slot runs at the end of the update that made the clip.
-    if (runtime) runtime->queueFrameScript(this, 0);
+    if (display) display->queueFrameScript(this, 0);
 }
 
 MovieClip::~MovieClip() {
-    if (auto* runtime = Runtime::current()) runtime->forgetClip(this);
+    if (auto* display = DisplayRun::current()) display->forgetClip(this);
 }
 
 void MovieClip::initTimeline(std::shared_ptr<const TimelineData> timeline) {
@@ -96,7 +98,7 @@ void MovieClip::moveTo(int frame) {
     if (frame == m_currentFrame) return;
     m_currentFrame = frame;
     applyFrame(frame);
-    if (auto* runtime = Runtime::current()) runtime->queueFrameScript(this, frame - 1);
+    if (auto* display = DisplayRun::current()) display->queueFrameScript(this, frame - 1);
 }
 
 void MovieClip::applyFrame(int frame) {
@@ -131,8 +133,8 @@ void MovieClip::applyFrame(int frame) {
             if (object->filters() != p->filters) object->setFilters(p->filters);
             continue;
         }
-        auto* runtime = Runtime::current();
-        SymbolFactory* factory = runtime ? runtime->symbols() : nullptr;
+        auto* display = DisplayRun::current();
+        SymbolFactory* factory = display ? display->symbols() : nullptr;
         std::shared_ptr<DisplayObject> object = factory ? factory->create(p->symbol) : nullptr;
         if (!object) {
             trace("MovieClip: no symbol " + p->symbol + " for placement " + p->name);

@@ -60,7 +60,7 @@ public:
     virtual void onConstruct() {}
 
 private:
-    friend class Runtime;
+    friend class DisplayRun;
 
     int resolveFrame(const Value& frame) const;
     void moveTo(int frame);

@@ -1,7 +1,6 @@
 #include "runtime/display/Sprite.h"
 
-#include "runtime/core/Runtime.h"
-#include "runtime/input/DragController.h"
+#include "runtime/display/DisplayRun.h"
 
 namespace rt {
 
@@ -12,13 +11,13 @@ Sprite::Sprite() {
 Sprite::~Sprite() = default;
 
 void Sprite::startDrag(bool lockCenter, std::optional<Rectangle> bounds) {
-    auto* runtime = Runtime::current();
-    if (!runtime) return;
-    runtime->drag().start(std::static_pointer_cast<Sprite>(shared_from_this()), lockCenter, bounds);
+    auto* display = DisplayRun::current();
+    if (!display) return;
+    display->drag().start(std::static_pointer_cast<Sprite>(shared_from_this()), lockCenter, bounds);
 }
 
 void Sprite::stopDrag() {
-    if (auto* runtime = Runtime::current()) runtime->drag().stop(this);
+    if (auto* display = DisplayRun::current()) display->drag().stop(this);
 }
 
 std::string Sprite::typeName() const {

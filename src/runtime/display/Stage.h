@@ -6,14 +6,17 @@
 
 namespace rt {
 
+class RunLoop;
+
 // The root of the display list: the authoring stage size, frame rate and the screen's settings.
 class Stage : public DisplayObjectContainer {
 public:
-    Stage(int width, int height, double frameRate);
+    // The stage of a run (DisplayRun makes it); its frame rate is the loop's tick rate.
+    Stage(int width, int height, RunLoop& loop);
 
     int stageWidth() const { return m_width; }
     int stageHeight() const { return m_height; }
-    double frameRate() const { return m_frameRate; }
+    double frameRate() const;
     void setFrameRate(double fps);
 
     // Presentation settings the back end reads: alignment ("TL"), scale mode ("exactFit"), display state.
@@ -37,7 +40,7 @@ public:
 
 private:
     int m_width, m_height;
-    double m_frameRate;
+    RunLoop& m_loop;
     std::string m_align = "TL", m_scaleMode = "exactFit", m_displayState = "normal";
     int m_screenWidth, m_screenHeight;
     uint64_t m_changeCount = 0;

@@ -2,7 +2,6 @@
 
 #include "runtime/io/UrlOpener.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/events/TextEvent.h"
 #include "runtime/text/HtmlText.h"

@@ -1,6 +1,5 @@
 #include "runtime/events/EventDispatcher.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/events/FrameBroadcast.h"
 
@@ -14,7 +13,7 @@ EventDispatcher::EventDispatcher() = default;
 EventDispatcher::~EventDispatcher() {
     // Only an object that still listens for a frame event is in the broadcast lists.
     bool broadcasts = m_listeners.count(Event::ENTER_FRAME) || m_listeners.count(Event::EXIT_FRAME);
-    if (auto* runtime = Runtime::current(); runtime && broadcasts) runtime->frameBroadcast().forget(this);
+    if (auto* broadcast = FrameBroadcast::current(); broadcast && broadcasts) broadcast->forget(this);
 }
 
 void EventDispatcher::addEventListener(const std::string& type, Listener listener, bool useCapture, int priority,
@@ -135,12 +134,12 @@ void EventDispatcher::runListeners(Event& event, bool capturePhase) {
 
 void EventDispatcher::noteTypeAdded(const std::string& type) {
     if (!FrameBroadcast::isBroadcastType(type)) return;
-    if (auto* runtime = Runtime::current()) runtime->frameBroadcast().add(this, type);
+    if (auto* broadcast = FrameBroadcast::current()) broadcast->add(this, type);
 }
 
 void EventDispatcher::noteTypeRemoved(const std::string& type) {
     if (!FrameBroadcast::isBroadcastType(type)) return;
-    if (auto* runtime = Runtime::current()) runtime->frameBroadcast().remove(this, type);
+    if (auto* broadcast = FrameBroadcast::current()) broadcast->remove(this, type);
 }
 
 } // namespace rt

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/core/Current.h"
+
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -10,14 +12,17 @@ namespace rt {
 class EventDispatcher;
 
 // The objects that listen for ENTER_FRAME or EXIT_FRAME, wherever they are (on the display list or not), in the
-// order they first listened. The frame loop sends those events through it.
+// order they first listened. The frame loop sends those events through it; the run owns one, which event
+// dispatchers reach as `FrameBroadcast::current()`.
 //
 // Every operation costs the same however many objects listen: a list in registration order with holes where
 // objects left (closed up once holes outnumber the listeners), and an index from object to its place. Each entry
 // carries the serial of its registration, so a send that meets an object which left and listened again (or a new
 // object at a dead one's address) during the send passes over it, as it would a removed one.
-class FrameBroadcast {
+class FrameBroadcast : public Current<FrameBroadcast> {
 public:
+    FrameBroadcast() = default;
+
     static bool isBroadcastType(const std::string& type);
 
     void add(EventDispatcher* dispatcher, const std::string& type);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/core/Runtime.h"
 #include "runtime/geom/Point.h"
+#include "runtime/run/Runtime.h"
 
 #include <cstdint>
 #include <vector>

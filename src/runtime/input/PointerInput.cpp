@@ -1,11 +1,11 @@
 #include "runtime/input/PointerInput.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/RunLoop.h"
+#include "runtime/display/DisplayRun.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
-#include "runtime/input/DragController.h"
 
 #include <algorithm>
 #include <vector>
@@ -69,7 +69,7 @@ PointerInput::HitResult PointerInput::findTarget(const DisplayObjectContainer& c
 
 InteractiveObject* PointerInput::targetAt(Point stagePoint) const {
     InteractiveObject* target = nullptr;
-    Stage& stage = m_runtime.stage();
+    Stage& stage = m_display.stage();
     if (findTarget(stage, stagePoint, target) == HitResult::HitTarget) return target;
     return &stage;
 }
@@ -121,7 +121,7 @@ void PointerInput::updateButtonStates(InteractiveObject* target) {
 
 std::shared_ptr<DisplayObject> PointerInput::enter(double x, double y) {
     m_position = {x, y};
-    m_runtime.drag().pointerMoved(m_position);
+    m_display.drag().pointerMoved(m_position);
     InteractiveObject* target = targetAt(m_position);
     auto protector = refOf(target);
     updateHover(target);
@@ -129,7 +129,7 @@ std::shared_ptr<DisplayObject> PointerInput::enter(double x, double y) {
 }
 
 void PointerInput::press(double x, double y) {
-    m_runtime.update([&] {
+    m_loop.update([&] {
         auto target = enter(x, y);
         auto* io = static_cast<InteractiveObject*>(target.get());
         m_down = true;
@@ -140,7 +140,7 @@ void PointerInput::press(double x, double y) {
 }
 
 void PointerInput::move(double x, double y) {
-    m_runtime.update([&] {
+    m_loop.update([&] {
         auto target = enter(x, y);
         auto* io = static_cast<InteractiveObject*>(target.get());
         updateButtonStates(io);
@@ -149,7 +149,7 @@ void PointerInput::move(double x, double y) {
 }
 
 void PointerInput::release(double x, double y) {
-    m_runtime.update([&] {
+    m_loop.update([&] {
         auto target = enter(x, y);
         auto* io = static_cast<InteractiveObject*>(target.get());
         auto pressed = m_pressed.lock();

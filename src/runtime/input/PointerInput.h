@@ -10,14 +10,15 @@ namespace rt {
 class DisplayObject;
 class DisplayObjectContainer;
 class InteractiveObject;
-class Runtime;
+class DisplayRun;
+class RunLoop;
 
 // Routes pointer input (mouse and touch, in stage coordinates) to the topmost interactive object under the
 // pointer: press, release, click pairing, move, over/out and roll over/out, button states, dragging, and the cursor
 // the back end should show.
 class PointerInput {
 public:
-    explicit PointerInput(Runtime& runtime) : m_runtime(runtime) {}
+    PointerInput(RunLoop& loop, DisplayRun& display) : m_loop(loop), m_display(display) {}
 
     // Each is delivered as one update.
     void press(double x, double y);
@@ -47,7 +48,8 @@ private:
     void updateHover(InteractiveObject* target);
     void updateButtonStates(InteractiveObject* target);
 
-    Runtime& m_runtime;
+    RunLoop& m_loop;
+    DisplayRun& m_display;
     Point m_position;
     bool m_down = false;
     bool m_cursorHidden = false;

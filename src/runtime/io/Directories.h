@@ -11,7 +11,7 @@ namespace rt {
 // desktop they come from the XDG variables and $HOME, the private storage being a folder named after the app in the
 // user's data folder (the app gives its name with setAppName; until then it is the running program's file name);
 // the runner's --storage and tests root them elsewhere. Each is created (with its parents) the first time it is
-// asked for. One per runtime: Runtime::current()->singleton<Directories>().
+// asked for. One per runtime: RunLoop::current()->singleton<Directories>().
 class Directories {
 public:
     // Looks a variable up; none when it is unset or empty.

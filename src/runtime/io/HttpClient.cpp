@@ -1,6 +1,6 @@
 #include "runtime/io/HttpClient.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/RunLoop.h"
 #include "runtime/io/UrlScheme.h"
 
 #include <curl/curl.h>
@@ -120,7 +120,7 @@ struct HttpClient::Transfer {
     }
 };
 
-HttpClient::HttpClient() : m_runtime(Runtime::current()) {
+HttpClient::HttpClient() : m_runtime(RunLoop::current()) {
     if (!m_runtime) throw std::logic_error("HttpClient: no runtime is running");
     initCurlOnce();
     m_multi = curl_multi_init();
@@ -138,7 +138,7 @@ HttpClient::~HttpClient() {
 }
 
 HttpClient& HttpClient::current() {
-    Runtime* runtime = Runtime::current();
+    RunLoop* runtime = RunLoop::current();
     if (!runtime) throw std::logic_error("HttpClient: no runtime is running");
     return runtime->singleton<HttpClient>();
 }

@@ -12,7 +12,7 @@ typedef void CURLM;
 
 namespace rt {
 
-class Runtime;
+class RunLoop;
 
 // What a web request gave: the final HTTP status (0 when none arrived), the answer's bytes, and an error text
 // that is empty only for a 2xx answer.
@@ -27,7 +27,7 @@ struct HttpAnswer {
 // The run's web transfers over one libcurl multi handle, without threads: the runtime's frame hook pumps them,
 // and each finished transfer's handler is posted to the runtime, so answers arrive between ticks as updates of
 // their own. Certificate checks stay on (libcurl's default); only http and https are spoken, also on redirects,
-// which are followed at most 5 times. A per-run singleton: Runtime::current()->singleton<HttpClient>().
+// which are followed at most 5 times. A per-run singleton: RunLoop::current()->singleton<HttpClient>().
 //
 // Answers that are not 2xx are failures ("HTTP status 404"); so are timeouts, refused connections, unknown hosts,
 // certificate failures, too many redirects and answers over the request's size bound.
@@ -63,7 +63,7 @@ private:
     void finish(Transfer& transfer, int result);
     void answerLater(Handler handler, HttpAnswer answer);
 
-    Runtime* m_runtime;
+    RunLoop* m_runtime;
     CURLM* m_multi;
     std::unordered_map<uint64_t, std::unique_ptr<Transfer>> m_transfers;
 };

@@ -1,6 +1,6 @@
 #include "runtime/io/LocalStore.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/RunLoop.h"
 #include "runtime/core/Trace.h"
 #include "runtime/io/Files.h"
 #include "runtime/io/LocalStoreRegistry.h"
@@ -32,7 +32,7 @@ bool LocalStore::isValidName(std::string_view name) {
 std::shared_ptr<LocalStore> LocalStore::getLocal(const std::string& name) {
     if (!isValidName(name))
         throw std::invalid_argument("LocalStore: a store name is 1-64 of A-Z a-z 0-9 _ . - (got \"" + name + "\")");
-    Runtime* runtime = Runtime::current();
+    RunLoop* runtime = RunLoop::current();
     if (!runtime) throw std::logic_error("LocalStore: no runtime is running");
     return runtime->singleton<LocalStoreRegistry>().get(name);
 }

@@ -1,6 +1,6 @@
 #include "runtime/io/LocalStoreRegistry.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/RunLoop.h"
 #include "runtime/io/Directories.h"
 #include "runtime/io/LocalStore.h"
 
@@ -10,7 +10,7 @@ std::shared_ptr<LocalStore> LocalStoreRegistry::get(const std::string& name) {
     auto& store = m_stores[name];
     if (!store) {
         // Only a checked name reaches a path (LocalStore::getLocal checks it).
-        auto folder = Runtime::current()->singleton<Directories>().appStorage() / "stores";
+        auto folder = RunLoop::current()->singleton<Directories>().appStorage() / "stores";
         store = std::make_shared<LocalStore>(name, folder / (name + ".json"));
     }
     return store;

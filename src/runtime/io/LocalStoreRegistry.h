@@ -9,7 +9,7 @@ namespace rt {
 class LocalStore;
 
 // The stores opened in this run, one per name, so that every getLocal of a name shares one object. A per-run
-// singleton (Runtime::singleton<LocalStoreRegistry>()); stores are not flushed when the run ends.
+// singleton (RunLoop::singleton<LocalStoreRegistry>()); stores are not flushed when the run ends.
 class LocalStoreRegistry {
 public:
     // The store of a valid name, opened from the app storage folder on first use.

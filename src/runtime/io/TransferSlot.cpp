@@ -1,6 +1,6 @@
 #include "runtime/io/TransferSlot.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/RunLoop.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/events/StatusEvent.h"
 #include "runtime/io/HttpClient.h"
@@ -40,7 +40,7 @@ void TransferSlot::close() {
     m_pending.reset();
     // The transfer belongs to the run that was current when it started; ids never repeat, so asking another run's
     // client to cancel it does nothing (a step that was no transfer has the id of an older one, or 0).
-    if (Runtime* runtime = Runtime::current())
+    if (RunLoop* runtime = RunLoop::current())
         if (auto* client = runtime->findSingleton<HttpClient>()) client->cancel(m_transfer);
     m_transfer = 0;
 }

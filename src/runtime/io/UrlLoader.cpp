@@ -1,6 +1,6 @@
 #include "runtime/io/UrlLoader.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/RunLoop.h"
 #include "runtime/events/IOErrorEvent.h"
 #include "runtime/io/HttpClient.h"
 

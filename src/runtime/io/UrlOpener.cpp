@@ -1,6 +1,6 @@
 #include "runtime/io/UrlOpener.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/RunLoop.h"
 #include "runtime/core/Trace.h"
 #include "runtime/io/UrlScheme.h"
 
@@ -20,7 +20,7 @@ namespace rt {
 UrlOpener::UrlOpener() : m_opener(&UrlOpener::openWithDesktop) {}
 
 UrlOpener& UrlOpener::current() {
-    Runtime* runtime = Runtime::current();
+    RunLoop* runtime = RunLoop::current();
     if (!runtime) throw std::logic_error("UrlOpener: no runtime is running");
     return runtime->singleton<UrlOpener>();
 }

@@ -10,7 +10,7 @@ namespace rt {
 // "market", "itms-apps" and "itms-appss" are opened; anything else (file:, javascript:, intent:…) is refused with a
 // trace line. The opening itself goes through a replaceable opener: on desktop `xdg-open` started with an argument
 // vector (never a shell) and left to run on its own; tests put a recording opener in place so no browser starts.
-// A per-run singleton: Runtime::current()->singleton<UrlOpener>().
+// A per-run singleton: RunLoop::current()->singleton<UrlOpener>().
 class UrlOpener {
 public:
     // Opens an allowed address; true when the platform took it.

@@ -1,6 +1,6 @@
 #include "runtime/native/AdExtension.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/RunLoop.h"
 
 namespace rt {
 
@@ -18,12 +18,12 @@ AdExtension::AdExtension()
 AdExtension::~AdExtension() = default;
 
 void AdExtension::setCurrent(std::shared_ptr<AdExtension> extension) {
-    if (Runtime* runtime = Runtime::current())
+    if (RunLoop* runtime = RunLoop::current())
         runtime->singleton<CurrentAdExtension>().extension = std::move(extension);
 }
 
 std::shared_ptr<AdExtension> AdExtension::current() {
-    Runtime* runtime = Runtime::current();
+    RunLoop* runtime = RunLoop::current();
     if (!runtime) return nullptr;
     auto* slot = runtime->findSingleton<CurrentAdExtension>();
     return slot ? slot->extension : nullptr;

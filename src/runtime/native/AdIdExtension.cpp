@@ -1,6 +1,6 @@
 #include "runtime/native/AdIdExtension.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/RunLoop.h"
 
 namespace rt {
 
@@ -12,12 +12,12 @@ struct CurrentAdIdExtension {
 } // namespace
 
 void AdIdExtension::setCurrent(std::shared_ptr<AdIdExtension> extension) {
-    if (Runtime* runtime = Runtime::current())
+    if (RunLoop* runtime = RunLoop::current())
         runtime->singleton<CurrentAdIdExtension>().extension = std::move(extension);
 }
 
 AdIdExtension* AdIdExtension::current() {
-    Runtime* runtime = Runtime::current();
+    RunLoop* runtime = RunLoop::current();
     if (!runtime) return nullptr;
     auto* slot = runtime->findSingleton<CurrentAdIdExtension>();
     return slot ? slot->extension.get() : nullptr;

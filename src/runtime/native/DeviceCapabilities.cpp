@@ -1,6 +1,6 @@
 #include "runtime/native/DeviceCapabilities.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/RunLoop.h"
 
 namespace rt {
 
@@ -11,12 +11,12 @@ struct CurrentDeviceCapabilities {
 } // namespace
 
 void DeviceCapabilities::setCurrent(std::shared_ptr<DeviceCapabilities> capabilities) {
-    if (Runtime* runtime = Runtime::current())
+    if (RunLoop* runtime = RunLoop::current())
         runtime->singleton<CurrentDeviceCapabilities>().capabilities = std::move(capabilities);
 }
 
 DeviceCapabilities* DeviceCapabilities::current() {
-    Runtime* runtime = Runtime::current();
+    RunLoop* runtime = RunLoop::current();
     if (!runtime) return nullptr;
     auto* slot = runtime->findSingleton<CurrentDeviceCapabilities>();
     return slot ? slot->capabilities.get() : nullptr;

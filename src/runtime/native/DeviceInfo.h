@@ -7,7 +7,7 @@ namespace rt {
 
 // What the game may ask about the device it runs on. The back end fills it in at start-up (the SDL back end from
 // the display and the user's preferred locales); a headless run keeps the defaults unless a test sets them. One per
-// runtime: Runtime::current()->singleton<DeviceInfo>().
+// runtime: RunLoop::current()->singleton<DeviceInfo>().
 struct DeviceInfo {
     // The maker of the device as the platform names it ("Desktop" when there is no such notion).
     std::string manufacturer = "Desktop";

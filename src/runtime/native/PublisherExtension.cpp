@@ -1,6 +1,6 @@
 #include "runtime/native/PublisherExtension.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/RunLoop.h"
 
 namespace rt {
 
@@ -12,11 +12,11 @@ struct PublisherExtensionMaker {
 } // namespace
 
 void PublisherExtension::setMaker(Maker maker) {
-    if (Runtime* runtime = Runtime::current()) runtime->singleton<PublisherExtensionMaker>().maker = std::move(maker);
+    if (RunLoop* runtime = RunLoop::current()) runtime->singleton<PublisherExtensionMaker>().maker = std::move(maker);
 }
 
 std::shared_ptr<PublisherExtension> PublisherExtension::createContext() {
-    Runtime* runtime = Runtime::current();
+    RunLoop* runtime = RunLoop::current();
     if (!runtime) return nullptr;
     const Maker& maker = runtime->singleton<PublisherExtensionMaker>().maker;
     return maker ? maker() : nullptr;

@@ -1,6 +1,6 @@
 #include "runtime/native/RatingExtension.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/RunLoop.h"
 
 namespace rt {
 
@@ -12,12 +12,12 @@ struct CurrentRatingExtension {
 } // namespace
 
 void RatingExtension::setCurrent(std::shared_ptr<RatingExtension> extension) {
-    if (Runtime* runtime = Runtime::current())
+    if (RunLoop* runtime = RunLoop::current())
         runtime->singleton<CurrentRatingExtension>().extension = std::move(extension);
 }
 
 RatingExtension* RatingExtension::current() {
-    Runtime* runtime = Runtime::current();
+    RunLoop* runtime = RunLoop::current();
     if (!runtime) return nullptr;
     auto* slot = runtime->findSingleton<CurrentRatingExtension>();
     return slot ? slot->extension.get() : nullptr;

@@ -1,9 +1,9 @@
 #include "runtime/render/CairoRenderer.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/SceneDrawer.h"
+#include "runtime/run/Runtime.h"
 
 #include <cairo.h>
 

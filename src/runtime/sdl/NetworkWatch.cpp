@@ -1,7 +1,7 @@
 #include "runtime/sdl/NetworkWatch.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/input/NativeApplication.h"
+#include "runtime/run/Runtime.h"
 
 #include <gio/gio.h>
 

@@ -1,7 +1,7 @@
 #include "runtime/sdl/SdlAudio.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
+#include "runtime/run/Runtime.h"
 #include "runtime/sound/VirtualAudio.h"
 
 #include <SDL2/SDL.h>

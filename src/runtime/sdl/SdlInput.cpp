@@ -1,11 +1,11 @@
 #include "runtime/sdl/SdlInput.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/KeyInput.h"
 #include "runtime/input/NativeApplication.h"
 #include "runtime/input/PointerInput.h"
 #include "runtime/native/DeviceInfo.h"
+#include "runtime/run/Runtime.h"
 #include "runtime/sdl/SdlDevice.h"
 #include "runtime/sdl/SdlKeyMap.h"
 #include "runtime/sdl/SdlWindow.h"

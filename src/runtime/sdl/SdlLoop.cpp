@@ -1,8 +1,8 @@
 #include "runtime/sdl/SdlLoop.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/input/NativeApplication.h"
 #include "runtime/input/PointerInput.h"
+#include "runtime/run/Runtime.h"
 #include "runtime/sdl/SdlInput.h"
 #include "runtime/sdl/SdlWindow.h"
 

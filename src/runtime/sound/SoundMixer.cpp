@@ -1,6 +1,6 @@
 #include "runtime/sound/SoundMixer.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/RunLoop.h"
 #include "runtime/sound/SoundBuffer.h"
 #include "runtime/sound/SoundChannel.h"
 #include "runtime/sound/VirtualAudio.h"
@@ -13,7 +13,7 @@ namespace rt {
 SoundMixer::SoundMixer() : m_backend(std::make_shared<VirtualAudio>()) {
     listenToBackend();
     // Back ends that hear of finished channels from a device thread hand the reports over once per tick.
-    Runtime::current()->addFrameHook([this] { m_backend->pump(); });
+    RunLoop::current()->addFrameHook([this] { m_backend->pump(); });
 }
 
 SoundMixer::~SoundMixer() {
@@ -23,7 +23,7 @@ SoundMixer::~SoundMixer() {
 }
 
 SoundMixer& SoundMixer::current() {
-    Runtime* runtime = Runtime::current();
+    RunLoop* runtime = RunLoop::current();
     if (!runtime) throw std::logic_error("sound needs a current runtime");
     return runtime->singleton<SoundMixer>();
 }

@@ -1,6 +1,6 @@
 #include "runtime/sound/VirtualAudio.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/RunLoop.h"
 #include "runtime/sound/SoundFormat.h"
 
 #include <stdexcept>
@@ -8,8 +8,8 @@
 namespace rt {
 
 namespace {
-Runtime& currentRuntime() {
-    Runtime* runtime = Runtime::current();
+RunLoop& currentRuntime() {
+    RunLoop* runtime = RunLoop::current();
     if (!runtime) throw std::logic_error("VirtualAudio needs a current runtime");
     return *runtime;
 }

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "runtime/core/TimerQueue.h"
 #include "runtime/sound/AudioBackend.h"
 #include "runtime/sound/PlaybackSpan.h"
-#include "runtime/time/TimerQueue.h"
 
 #include <map>
 
 namespace rt {
 
-class Runtime;
+class RunLoop;
 
 // A silent mixer that keeps time: each sound's length comes from its WAV or OGG header, and a channel ends when
 // the runtime's clock reaches the end of its playback, delivered through the runtime's timer queue so that it
@@ -54,7 +54,7 @@ private:
     void scheduleCompletion(ChannelId id, Channel& channel);
     void finish(ChannelId id);
 
-    Runtime& m_runtime;
+    RunLoop& m_runtime;
     int m_channelCount;
     std::map<SoundId, double> m_lengths;
     std::map<ChannelId, Channel> m_channels;

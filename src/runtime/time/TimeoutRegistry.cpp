@@ -1,6 +1,6 @@
 #include "runtime/time/TimeoutRegistry.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/RunLoop.h"
 
 #include <stdexcept>
 
@@ -8,8 +8,8 @@ namespace rt {
 
 namespace {
 
-Runtime& currentRuntime() {
-    auto* runtime = Runtime::current();
+RunLoop& currentRuntime() {
+    auto* runtime = RunLoop::current();
     if (!runtime) throw std::logic_error("TimeoutRegistry: no runtime is running");
     return *runtime;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/time/TimerQueue.h"
+#include "runtime/core/TimerQueue.h"
 
 #include <functional>
 #include <memory>
@@ -8,7 +8,7 @@
 
 namespace rt {
 
-class Runtime;
+class RunLoop;
 
 // The run's one-shot delays and intervals by id (what setTimeout and setInterval hand out), a per-run singleton.
 // Ids start at 1 in every runtime and are never reused within it. Each callback is delivered by the runtime's
@@ -44,7 +44,7 @@ private:
     void queue(unsigned id, Entry& entry);
     void deliver(unsigned id);
 
-    Runtime& m_runtime;
+    RunLoop& m_runtime;
     std::unordered_map<unsigned, Entry> m_entries;
     unsigned m_lastId = 0;
 };

@@ -1,6 +1,6 @@
 #include "runtime/time/Timeouts.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/RunLoop.h"
 #include "runtime/time/TimeoutRegistry.h"
 
 #include <cmath>
@@ -11,7 +11,7 @@ namespace rt {
 namespace {
 
 TimeoutRegistry& registry() {
-    auto* runtime = Runtime::current();
+    auto* runtime = RunLoop::current();
     if (!runtime) throw std::logic_error("setTimeout/setInterval: no runtime is running");
     return runtime->singleton<TimeoutRegistry>();
 }
@@ -28,14 +28,14 @@ unsigned setInterval(std::function<void()> fn, double periodMs) {
 
 void clearTimeout(unsigned id) {
     // Clearing needs no registry of its own: with none, nothing was ever set in this run.
-    if (auto* runtime = Runtime::current())
+    if (auto* runtime = RunLoop::current())
         if (auto* found = runtime->findSingleton<TimeoutRegistry>()) found->clear(id);
 }
 
 void clearInterval(unsigned id) { clearTimeout(id); }
 
 int getTimer() {
-    auto* runtime = Runtime::current();
+    auto* runtime = RunLoop::current();
     return runtime ? static_cast<int>(std::floor(runtime->getTimer())) : 0;
 }
 

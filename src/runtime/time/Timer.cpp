@@ -1,6 +1,6 @@
 #include "runtime/time/Timer.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/RunLoop.h"
 #include "runtime/events/TimerEvent.h"
 
 #include <cmath>
@@ -10,8 +10,8 @@ namespace rt {
 
 namespace {
 
-Runtime& requireRuntime() {
-    auto* runtime = Runtime::current();
+RunLoop& requireRuntime() {
+    auto* runtime = RunLoop::current();
     if (!runtime) throw std::logic_error("Timer: no runtime is running");
     return *runtime;
 }
@@ -62,7 +62,7 @@ void Timer::setRepeatCount(int count) {
 }
 
 void Timer::scheduleAt(double dueMs) {
-    Runtime& runtime = requireRuntime();
+    RunLoop& runtime = requireRuntime();
     auto ticket = std::make_shared<char>();
     std::function<void()> callback;
     if (auto self = std::static_pointer_cast<Timer>(weak_from_this().lock())) {

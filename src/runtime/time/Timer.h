@@ -1,14 +1,14 @@
 #pragma once
 
+#include "runtime/core/TimerQueue.h"
 #include "runtime/events/EventDispatcher.h"
-#include "runtime/time/TimerQueue.h"
 
 #include <memory>
 #include <string>
 
 namespace rt {
 
-class Runtime;
+class RunLoop;
 
 // A repeating clock signal: sends TimerEvent::TIMER every `delay` ms while running, and TIMER_COMPLETE after the
 // last of `repeatCount` firings (0 repeats forever). Firings are queued on the current runtime's TimerQueue, each
@@ -67,7 +67,7 @@ private:
     bool m_running = false;
     // Due time of the pending (or the firing being delivered) and where it is queued.
     double m_dueMs = 0;
-    Runtime* m_runtime = nullptr;
+    RunLoop* m_runtime = nullptr;
     TimerQueue::Id m_pending = 0;
     // Shares the life of the queued callback: expired once it ran, was cancelled or its queue went away.
     std::weak_ptr<void> m_ticket;

@@ -1,7 +1,7 @@
 #include "runtime/time/Tween.h"
 
 #include "runtime/core/Object.h"
-#include "runtime/core/Runtime.h"
+#include "runtime/core/RunLoop.h"
 #include "runtime/core/Trace.h"
 #include "runtime/time/TweenManager.h"
 
@@ -13,8 +13,8 @@ namespace rt {
 
 namespace {
 
-Runtime& currentRuntime() {
-    auto* runtime = Runtime::current();
+RunLoop& currentRuntime() {
+    auto* runtime = RunLoop::current();
     if (!runtime) throw std::logic_error("Tween: no runtime is running");
     return *runtime;
 }

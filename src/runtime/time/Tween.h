@@ -14,7 +14,7 @@ namespace rt {
 class Object;
 
 // A change of some numeric properties of one object over time, eased, run by the run's TweenManager on each frame
-// tick by clock time (Runtime::getTimer). A tween starts when it is made (plus its delay); the first tick after
+// tick by clock time (RunLoop::getTimer). A tween starts when it is made (plus its delay); the first tick after
 // that already moves it by the time that passed.
 //
 // - `to` moves from the values the properties have when the tween starts moving (after its delay) to the given

@@ -1,6 +1,6 @@
 #include "runtime/time/TweenManager.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/RunLoop.h"
 #include "runtime/time/Tween.h"
 
 #include <stdexcept>
@@ -8,7 +8,7 @@
 namespace rt {
 
 TweenManager::TweenManager() {
-    auto* runtime = Runtime::current();
+    auto* runtime = RunLoop::current();
     if (!runtime) throw std::logic_error("TweenManager: no runtime is running");
     // The runtime clears its frame hooks before it destroys its singletons, so the hook never outlives this.
     runtime->addFrameHook([this, runtime] { advance(runtime->getTimer()); });
@@ -38,7 +38,7 @@ void TweenManager::killTweensOf(const Object* target) {
 }
 
 void killTweensOf(const Object* target) {
-    if (auto* runtime = Runtime::current())
+    if (auto* runtime = RunLoop::current())
         if (auto* manager = runtime->findSingleton<TweenManager>()) manager->killTweensOf(target);
 }
 

@@ -8,7 +8,7 @@ namespace rt {
 class Object;
 class Tween;
 
-// The run's running tweens, a per-run singleton (Runtime::singleton<TweenManager>()). Made on first use, it hooks
+// The run's running tweens, a per-run singleton (RunLoop::singleton<TweenManager>()). Made on first use, it hooks
 // into the current runtime's frame loop and, at the start of every tick's enter-frame phase, moves each tween to
 // the runtime's clock time. Tweens made or killed by a callback during that walk do not disturb it: it walks a
 // snapshot, passes over tweens that ended meanwhile, and leaves new ones for the next tick.

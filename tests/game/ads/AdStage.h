@@ -6,7 +6,6 @@
 #include "game/localization/LocFixture.h"
 #include "webgame/utils/Assets.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/display/Stage.h"
 #include "runtime/headless/HeadlessRuntime.h"
 #include "runtime/input/NativeApplication.h"
@@ -14,6 +13,7 @@
 #include "runtime/library/ArtFolder.h"
 #include "runtime/library/Library.h"
 #include "runtime/native/DeviceInfo.h"
+#include "runtime/run/Runtime.h"
 #include "sim/AdNetwork.h"
 
 #include <algorithm>

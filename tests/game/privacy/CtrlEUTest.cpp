@@ -55,7 +55,7 @@ struct CtrlEUTest : ::testing::Test {
         test::storeUnder(runtime, folder.path);
         runtime.stage().addChild(root);
         PrivacyPolicy::INS().allFormsClosedFun = [this] { ++closed; };
-        ctrl = CtrlEU::make(std::make_shared<TestElementFactory>());
+        ctrl = CtrlEU::make(std::make_shared<TestElementFactory>(), PrivacyPolicy::INS());
         root->addChild(ctrl);
     }
 
@@ -269,13 +269,13 @@ TEST_F(CtrlEUTest, TheNextRunStartsFromTheStoredDescriptionAndTable) {
     {
         rt::HeadlessRuntime next;
         test::storeUnder(next, folder.path);
-        auto loaded = CtrlEU::make(std::make_shared<TestElementFactory>());
+        auto loaded = CtrlEU::make(std::make_shared<TestElementFactory>(), PrivacyPolicy::INS());
         EXPECT_EQ(loaded->defaultSettingsData(), description);
         EXPECT_EQ(loaded->getVal("int_age"), rt::Value(9));
         EXPECT_EQ(loaded->getVal("str_country"), rt::Value("FR"));
         EXPECT_EQ(CtrlEU::INS(), loaded);
 
-        auto fresh = CtrlEU::make(std::make_shared<TestElementFactory>(), false);
+        auto fresh = CtrlEU::make(std::make_shared<TestElementFactory>(), PrivacyPolicy::INS(), false);
         EXPECT_EQ(fresh->defaultSettingsData(), CtrlEU::INITIAL_DESCRIPTION);
         EXPECT_TRUE(fresh->getVal("int_age").isNone());
         EXPECT_EQ(CtrlEU::INS(), fresh);
@@ -303,7 +303,7 @@ TEST_F(CtrlEUTest, SavesOfOneUpdateAreOneWriteAndAnUnchangedDescriptionIsNotRewr
     EXPECT_EQ(written(), before) << "nothing left to write";
 
     // The same description again, as the next start's request would bring it: no write.
-    auto again = CtrlEU::make(std::make_shared<TestElementFactory>());
+    auto again = CtrlEU::make(std::make_shared<TestElementFactory>(), PrivacyPolicy::INS());
     again->parse("popup_group: { p: { ctrl_a: {} } }");
     const long long afterOther = written();
     EXPECT_NE(afterOther, before) << "a new description is stored";

@@ -384,7 +384,7 @@ TEST_F(PrivacyPolicyTest, ConsentStoredInAnEarlierRunSkipsTheRequest) {
 TEST_F(PrivacyPolicyTest, ConsentStoredAsZeroIsAskedAgainButShowsNoPopup) {
     server.description = "popup_group: { popup_first: { ctrl_a: {} } }";
     {
-        auto earlier = CtrlEU::make(std::make_shared<TestElementFactory>());
+        auto earlier = CtrlEU::make(std::make_shared<TestElementFactory>(), PrivacyPolicy::INS());
         earlier->setVal("int_agree", rt::Value(0));
         earlier->save();
         earlier->writeTable();
@@ -421,7 +421,7 @@ TEST_F(PrivacyPolicyTest, ASettledAnswerIsNeverReplacedByTheFallback) {
         std::filesystem::create_directories(folder.path);
         startRun();
         {
-            auto earlier = CtrlEU::make(std::make_shared<TestElementFactory>());
+            auto earlier = CtrlEU::make(std::make_shared<TestElementFactory>(), PrivacyPolicy::INS());
             for (auto [key, value] : {std::pair{"int_agree", 0}, {"int_iba", 0}, {"int_age", 8}, {"int_coppa", 1}})
                 earlier->setVal(key, rt::Value(value));
             earlier->save();
@@ -481,7 +481,7 @@ TEST_F(PrivacyPolicyTest, ADescriptionThatLeadsNowhereEndsLikeAFailedRequest) {
             if (laterStart) {
                 {
                     // Gone before its run ends: its clip belongs to that run.
-                    auto earlier = CtrlEU::make(std::make_shared<TestElementFactory>());
+                    auto earlier = CtrlEU::make(std::make_shared<TestElementFactory>(), PrivacyPolicy::INS());
                     earlier->setVal("int_agree", rt::Value(0));
                     earlier->setVal("int_iba", rt::Value(0));
                     earlier->save();

@@ -2,6 +2,7 @@
 
 #include "PopupFixtures.h"
 #include "privacy/CtrlEU.h"
+#include "privacy/PrivacyPolicy.h"
 #include "privacy/QuilPopup.h"
 
 #include "runtime/display/Stage.h"
@@ -21,7 +22,7 @@ struct QuilEfTest : ::testing::Test {
 
     QuilEfTest() {
         test::storeUnder(runtime, folder.path);
-        ctrl = CtrlEU::make(std::make_shared<test::TestElementFactory>(), false);
+        ctrl = CtrlEU::make(std::make_shared<test::TestElementFactory>(), PrivacyPolicy::INS(), false);
         runtime.stage().addChild(element);
     }
 };

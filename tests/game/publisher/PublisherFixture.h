@@ -16,10 +16,10 @@
 #include "publisher/utils/ServiceRequest.h"
 
 #include "ServiceEndpoints.h"
-#include "runtime/core/Runtime.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/io/Directories.h"
 #include "runtime/io/UrlOpener.h"
+#include "runtime/run/Runtime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "runtime/core/Runtime.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
+#include "runtime/run/Runtime.h"
 
 #include <gtest/gtest.h>
 

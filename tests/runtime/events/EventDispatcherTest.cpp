@@ -1,7 +1,7 @@
 #include "runtime/events/EventDispatcher.h"
-#include "runtime/core/Runtime.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
+#include "runtime/run/Runtime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "runtime/library/Library.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/run/Runtime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "runtime/library/Library.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/SvgShape.h"
 #include "runtime/display/TextField.h"
 #include "runtime/library/ArtFolder.h"
+#include "runtime/run/Runtime.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "runtime/sdl/SdlAudio.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/run/Runtime.h"
 #include "runtime/sound/SoundFormat.h"
 #include "runtime/sound/VirtualAudio.h"
 #include "runtime/sound/WavFixture.h"

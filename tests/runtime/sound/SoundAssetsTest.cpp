@@ -1,4 +1,4 @@
-#include "runtime/core/Runtime.h"
+#include "runtime/run/Runtime.h"
 #include "runtime/sound/Sound.h"
 
 #include <gtest/gtest.h>

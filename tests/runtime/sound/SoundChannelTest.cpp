@@ -1,6 +1,6 @@
 #include "runtime/sound/SoundChannel.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/run/Runtime.h"
 #include "runtime/sound/Sound.h"
 #include "runtime/sound/SoundMixer.h"
 #include "runtime/sound/VirtualAudio.h"

@@ -1,5 +1,5 @@
 #include "runtime/time/Timeouts.h"
-#include "runtime/core/Runtime.h"
+#include "runtime/run/Runtime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "runtime/time/Timer.h"
-#include "runtime/core/Runtime.h"
 #include "runtime/events/TimerEvent.h"
+#include "runtime/run/Runtime.h"
 #include "runtime/time/Timeouts.h"
 
 #include <gtest/gtest.h>

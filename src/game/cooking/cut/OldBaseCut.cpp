@@ -2,11 +2,11 @@
 
 #include "cooking/cut/CutPoint.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Value.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
+#include "runtime/run/Runtime.h"
 
 #include <string>
 

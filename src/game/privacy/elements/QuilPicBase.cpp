@@ -1,9 +1,9 @@
 #include "privacy/elements/QuilPicBase.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/library/Library.h"
+#include "runtime/run/Runtime.h"
 
 #include <algorithm>
 

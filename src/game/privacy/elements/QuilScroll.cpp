@@ -2,12 +2,12 @@
 
 #include "privacy/elements/QuilPicBase.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/input/PointerInput.h"
+#include "runtime/run/Runtime.h"
 
 #include <algorithm>
 #include <ctime>

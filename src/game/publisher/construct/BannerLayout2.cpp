@@ -6,13 +6,13 @@
 #include "publisher/construct/BannerLayout1.h"
 #include "publisher/utils/ServiceJson.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/SymbolFactory.h"
 #include "runtime/display/TextField.h"
 #include "runtime/events/MouseEvent.h"
+#include "runtime/run/Runtime.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/events/Event.h"
 #include "runtime/events/IOErrorEvent.h"
-#include "runtime/io/ImageLoader.h"
+#include "runtime/picture/ImageLoader.h"
 
 #include <algorithm>
 #include <cmath>

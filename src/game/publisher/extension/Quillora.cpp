@@ -3,10 +3,10 @@
 #include "publisher/extension/events/ErrorEvent.h"
 #include "publisher/extension/events/PackageManagerEvent.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/events/StatusEvent.h"
 #include "runtime/io/ValueJson.h"
 #include "runtime/native/PublisherExtension.h"
+#include "runtime/run/Runtime.h"
 
 #include <stdexcept>
 

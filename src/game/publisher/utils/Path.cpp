@@ -3,8 +3,8 @@
 #include "BuildSettings.h"
 
 #include "ServiceEndpoints.h"
-#include "runtime/core/Runtime.h"
 #include "runtime/io/UrlEncoding.h"
+#include "runtime/run/Runtime.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "publisher/utils/ServiceRequest.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/events/IOErrorEvent.h"
 #include "runtime/io/UrlLoader.h"
+#include "runtime/run/Runtime.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 #include "steps/StepScene.h"
 #include "webgame/handler/HandlerAction.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/WhileAlive.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/run/Runtime.h"
 #include "runtime/time/Tween.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "webgame/common/CursorManager.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/input/Mouse.h"
+#include "runtime/run/Runtime.h"
 
 #include <algorithm>
 

@@ -8,11 +8,11 @@
 #include "webgame/utils/Assets.h"
 #include "webgame/utils/FrameUtils.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/library/Library.h"
+#include "runtime/run/Runtime.h"
 
 namespace game {
 

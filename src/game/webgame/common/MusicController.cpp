@@ -2,10 +2,10 @@
 
 #include "webgame/utils/Assets.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/core/Value.h"
 #include "runtime/events/Listener.h"
+#include "runtime/run/Runtime.h"
 #include "runtime/sound/Sound.h"
 #include "runtime/sound/SoundChannel.h"
 

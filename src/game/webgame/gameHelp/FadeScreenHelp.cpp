@@ -1,8 +1,8 @@
 #include "webgame/gameHelp/FadeScreenHelp.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Shape.h"
+#include "runtime/run/Runtime.h"
 #include "runtime/time/Easing.h"
 #include "runtime/time/Tween.h"
 

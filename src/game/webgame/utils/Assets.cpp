@@ -1,7 +1,7 @@
 #include "webgame/utils/Assets.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/library/Library.h"
+#include "runtime/run/Runtime.h"
 #include "runtime/sound/Sound.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 
 #include "webgame/common/MusicController.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/events/Event.h"
+#include "runtime/run/Runtime.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -5,6 +5,7 @@
 
 #include "privacy/CtrlEU.h"
 #include "privacy/PopupElementFactory.h"
+#include "privacy/PrivacyPolicy.h"
 #include "privacy/RandomSource.h"
 #include "privacy/elements/QuilElements.h"
 
@@ -39,7 +40,7 @@ struct ElementTest : ::testing::Test {
         runtime.setSymbols(&gameArt());
         RandomSource::current().seed(7);
         QuilElements::registerAll(*factory);
-        ctrl = CtrlEU::make(factory, false);
+        ctrl = CtrlEU::make(factory, PrivacyPolicy::INS(), false);
     }
 
     // Puts an element on the stage, which is where the input elements set themselves up.

@@ -6,12 +6,12 @@
 #include "webgame/utils/ArtChild.h"
 #include "webgame/utils/OnlyId.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/core/Value.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
+#include "runtime/run/Runtime.h"
 
 namespace game {
 

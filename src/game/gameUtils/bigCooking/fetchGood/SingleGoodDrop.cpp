@@ -4,10 +4,10 @@
 #include "webgame/API.h"
 #include "webgame/common/GameType.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
+#include "runtime/run/Runtime.h"
 
 namespace game {
 

@@ -8,12 +8,12 @@
 #include "webgame/utils/ArtChild.h"
 #include "webgame/utils/FrameUtils.h"
 
-#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/events/Event.h"
 #include "runtime/input/Mouse.h"
 #include "runtime/input/PointerInput.h"
+#include "runtime/run/Runtime.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "runtime/events/EventDispatcher.h"
-#include "runtime/io/ImageDecoder.h"
 #include "runtime/io/TransferSlot.h"
 #include "runtime/io/UrlRequest.h"
+#include "runtime/picture/ImageDecoder.h"
 
 #include <cstdint>
 #include <memory>

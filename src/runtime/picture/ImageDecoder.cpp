@@ -1,7 +1,7 @@
-#include "runtime/io/ImageDecoder.h"
+#include "runtime/picture/ImageDecoder.h"
 
 #include "runtime/display/BitmapData.h"
-#include "runtime/io/ImageHeader.h"
+#include "runtime/picture/ImageHeader.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,13 +1,13 @@
-#include "runtime/io/PictureWorker.h"
+#include "runtime/picture/PictureWorker.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/RunLoop.h"
 #include "runtime/display/BitmapData.h"
 
 #include <stdexcept>
 
 namespace rt {
 
-PictureWorker::PictureWorker() : m_runtime(Runtime::current()) {
+PictureWorker::PictureWorker() : m_runtime(RunLoop::current()) {
     if (!m_runtime) throw std::logic_error("PictureWorker: no runtime is running");
     m_runtime->addDeliveryHook([this] { handOver(); });
     m_runtime->addFrameHook([this] { handOver(); });
@@ -24,7 +24,7 @@ PictureWorker::~PictureWorker() {
 }
 
 PictureWorker& PictureWorker::current() {
-    Runtime* runtime = Runtime::current();
+    RunLoop* runtime = RunLoop::current();
     if (!runtime) throw std::logic_error("PictureWorker: no runtime is running");
     return runtime->singleton<PictureWorker>();
 }

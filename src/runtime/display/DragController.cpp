@@ -1,4 +1,4 @@
-#include "runtime/input/DragController.h"
+#include "runtime/display/DragController.h"
 
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Sprite.h"

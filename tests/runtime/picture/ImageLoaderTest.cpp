@@ -1,11 +1,11 @@
-#include "runtime/io/ImageLoader.h"
+#include "runtime/picture/ImageLoader.h"
 
-#include "IoFixtures.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/events/IOErrorEvent.h"
 #include "runtime/events/StatusEvent.h"
-#include "runtime/io/ImageDecoder.h"
-#include "runtime/io/PictureWorker.h"
+#include "runtime/io/IoFixtures.h"
+#include "runtime/picture/ImageDecoder.h"
+#include "runtime/picture/PictureWorker.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,4 +1,4 @@
-#include "runtime/time/TimerQueue.h"
+#include "runtime/core/TimerQueue.h"
 
 namespace rt {
 

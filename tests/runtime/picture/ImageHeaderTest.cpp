@@ -1,4 +1,4 @@
-#include "runtime/io/ImageHeader.h"
+#include "runtime/picture/ImageHeader.h"
 
 #include <gtest/gtest.h>
 

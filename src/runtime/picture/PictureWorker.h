@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/io/ImageDecoder.h"
+#include "runtime/picture/ImageDecoder.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -13,12 +13,12 @@
 
 namespace rt {
 
-class Runtime;
+class RunLoop;
 
 // Decodes pictures away from the frame: one thread of its own takes the jobs in order, one at a time, so that a big
 // picture never stalls a tick and at most one picture is in memory at full size. Each result is handed to the
 // runtime's thread at its next delivery, as an update of its own. A per-run singleton:
-// Runtime::current()->singleton<PictureWorker>().
+// RunLoop::current()->singleton<PictureWorker>().
 class PictureWorker {
 public:
     struct Job {
@@ -60,7 +60,7 @@ private:
     void work();
     void handOver();
 
-    Runtime* m_runtime;
+    RunLoop* m_runtime;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<Entry> m_queue;

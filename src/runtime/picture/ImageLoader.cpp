@@ -1,10 +1,10 @@
-#include "runtime/io/ImageLoader.h"
+#include "runtime/picture/ImageLoader.h"
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/RunLoop.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/events/IOErrorEvent.h"
 #include "runtime/io/HttpClient.h"
-#include "runtime/io/PictureWorker.h"
+#include "runtime/picture/PictureWorker.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,7 +14,7 @@ namespace rt {
 ImageLoader::~ImageLoader() = default;
 
 void ImageLoader::loadBytes(std::vector<uint8_t> bytes) {
-    if (!Runtime::current()) throw std::logic_error("ImageLoader: no runtime is running");
+    if (!RunLoop::current()) throw std::logic_error("ImageLoader: no runtime is running");
     m_bitmap.reset();
     m_png.clear();
     decode(std::move(bytes));
