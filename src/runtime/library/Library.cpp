@@ -108,15 +108,23 @@ void Library::offsetTextPlacements() {
     };
     for (auto& [name, def] : m_symbols) {
         if (!def->timeline) continue;
+        const TimelineData& original = *def->timeline;
         std::shared_ptr<TimelineData> fixed;
-        for (std::size_t f = 0; f < def->timeline->frames.size(); ++f) {
-            for (std::size_t i = 0; i < def->timeline->frames[f].placements.size(); ++i) {
-                Point offset = boxOffset(def->timeline->frames[f].placements[i].symbol);
+        for (int f = 1; f <= original.totalFrames(); ++f) {
+            for (std::size_t i = 0; i < original.frames[f - 1].placements.size(); ++i) {
+                // The frames that shared a placement share its moved copy.
+                if (original.sameAsFrameBefore(f, i)) {
+                    if (fixed) fixed->frames[f - 1].placements[i] = fixed->frames[f - 2].placements[i];
+                    continue;
+                }
+                const Placement& p = *original.frames[f - 1].placements[i];
+                Point offset = boxOffset(p.symbol);
                 if (offset.x == 0 && offset.y == 0) continue;
                 // Timelines are shared and read-only once loaded: this is the one edit, on a copy, before that.
-                if (!fixed) fixed = std::make_shared<TimelineData>(*def->timeline);
-                Matrix& m = fixed->frames[f].placements[i].matrix;
-                m = m * Matrix::translation(offset.x, offset.y);
+                if (!fixed) fixed = std::make_shared<TimelineData>(original);
+                auto moved = std::make_shared<Placement>(p);
+                moved->matrix = moved->matrix * Matrix::translation(offset.x, offset.y);
+                fixed->frames[f - 1].placements[i] = std::move(moved);
             }
         }
         if (fixed) def->timeline = fixed;
@@ -209,7 +217,7 @@ std::shared_ptr<DisplayObject> Library::makeSprite(const SymbolDef& def) {
     sprite->setSharedContentId(contentId(def));
     std::vector<const Placement*> placements;
     for (const auto& p : def.timeline->frames[0].placements)
-        placements.push_back(&p);
+        placements.push_back(p.get());
     std::stable_sort(placements.begin(), placements.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
     for (const Placement* p : placements) {
         auto child = create(p->symbol);

@@ -120,10 +120,11 @@ PlacementState PlacementState::lerp(const PlacementState& from, const PlacementS
     return s;
 }
 
-Placement PlacementState::toPlacement(int id, int depth) const {
+Placement PlacementState::toPlacement(int id, int depth, int spanStart) const {
     Placement p;
     p.id = id;
     p.depth = depth;
+    p.spanStart = spanStart;
     p.symbol = symbol;
     p.name = name;
     p.matrix = matrix();

@@ -11,9 +11,9 @@ std::vector<std::string> SymbolDef::references() const {
         if (!name.empty() && seen.insert(name).second) out.push_back(name);
     };
     if (timeline)
-        for (const auto& frame : timeline->frames)
-            for (const auto& p : frame.placements)
-                note(p.symbol);
+        for (int f = 1; f <= timeline->totalFrames(); ++f)
+            for (std::size_t i = 0; i < timeline->frames[f - 1].placements.size(); ++i)
+                if (!timeline->sameAsFrameBefore(f, i)) note(timeline->frames[f - 1].placements[i]->symbol);
     for (const auto& s : states)
         note(s);
     return out;
