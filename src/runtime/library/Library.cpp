@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace rt {
 
@@ -101,11 +102,12 @@ void Library::scanBytes(const std::string& folder) {
 }
 
 void Library::offsetTextPlacements() {
-    auto boxOffset = [&](const std::string& symbol) -> Point {
-        const SymbolDef* placed = this->symbol(symbol);
-        if (!placed || placed->kind != SymbolKind::Text) return {};
-        return {placed->text.box.x, placed->text.box.y};
-    };
+    // The text symbols whose box sits off their origin: few, so a placement is looked up among them only.
+    std::unordered_map<std::string, Point> offsets;
+    for (const auto& [name, def] : m_symbols)
+        if (def->kind == SymbolKind::Text && (def->text.box.x != 0 || def->text.box.y != 0))
+            offsets.emplace(name, Point{def->text.box.x, def->text.box.y});
+    if (offsets.empty()) return;
     for (auto& [name, def] : m_symbols) {
         if (!def->timeline) continue;
         const TimelineData& original = *def->timeline;
@@ -118,12 +120,12 @@ void Library::offsetTextPlacements() {
                     continue;
                 }
                 const Placement& p = *original.frames[f - 1].placements[i];
-                Point offset = boxOffset(p.symbol);
-                if (offset.x == 0 && offset.y == 0) continue;
+                auto offset = offsets.find(p.symbol);
+                if (offset == offsets.end()) continue;
                 // Timelines are shared and read-only once loaded: this is the one edit, on a copy, before that.
                 if (!fixed) fixed = std::make_shared<TimelineData>(original);
                 auto moved = std::make_shared<Placement>(p);
-                moved->matrix = moved->matrix * Matrix::translation(offset.x, offset.y);
+                moved->matrix = moved->matrix * Matrix::translation(offset->second.x, offset->second.y);
                 fixed->frames[f - 1].placements[i] = std::move(moved);
             }
         }

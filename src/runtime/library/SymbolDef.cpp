@@ -1,11 +1,11 @@
 #include "runtime/library/SymbolDef.h"
 
-#include <set>
+#include <unordered_set>
 
 namespace rt {
 
 std::vector<std::string> SymbolDef::references() const {
-    std::set<std::string> seen;
+    std::unordered_set<std::string> seen;
     std::vector<std::string> out;
     auto note = [&](const std::string& name) {
         if (!name.empty() && seen.insert(name).second) out.push_back(name);

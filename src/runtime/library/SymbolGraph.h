@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace rt {
@@ -27,9 +28,9 @@ private:
 
     const SymbolMap& m_symbols;
     enum class Mark { Unseen, OnPath, Done };
-    std::map<std::string, Mark> m_marks;
-    std::map<std::string, int> m_height; // levels of symbols below and including this one
-    std::map<std::string, std::vector<std::string>> m_references;
+    std::unordered_map<std::string, Mark> m_marks;
+    std::unordered_map<std::string, int> m_height; // levels of symbols below and including this one
+    std::unordered_map<std::string, std::vector<std::string>> m_references;
 };
 
 } // namespace rt
