@@ -112,9 +112,10 @@ void Library::offsetTextPlacements() {
         if (!def->timeline) continue;
         const TimelineData& original = *def->timeline;
         std::shared_ptr<TimelineData> fixed;
+        std::map<const Placement*, std::shared_ptr<const Placement>> moved; // each text placement's copy
         for (int f = 1; f <= original.totalFrames(); ++f) {
             for (std::size_t i = 0; i < original.frames[f - 1].placements.size(); ++i) {
-                // The frames that shared a placement share its moved copy.
+                // The frames that shared a placement share its moved copy (found at once where it keeps its slot).
                 if (original.sameAsFrameBefore(f, i)) {
                     if (fixed) fixed->frames[f - 1].placements[i] = fixed->frames[f - 2].placements[i];
                     continue;
@@ -124,9 +125,13 @@ void Library::offsetTextPlacements() {
                 if (offset == offsets.end()) continue;
                 // Timelines are shared and read-only once loaded: this is the one edit, on a copy, before that.
                 if (!fixed) fixed = std::make_shared<TimelineData>(original);
-                auto moved = std::make_shared<Placement>(p);
-                moved->matrix = moved->matrix * Matrix::translation(offset->second.x, offset->second.y);
-                fixed->frames[f - 1].placements[i] = std::move(moved);
+                auto& copy = moved[&p];
+                if (!copy) {
+                    auto shifted = std::make_shared<Placement>(p);
+                    shifted->matrix = shifted->matrix * Matrix::translation(offset->second.x, offset->second.y);
+                    copy = std::move(shifted);
+                }
+                fixed->frames[f - 1].placements[i] = copy;
             }
         }
         if (fixed) def->timeline = fixed;
