@@ -47,8 +47,7 @@ const WalkCase kWalks[] = {
          {"name": "top", "depth": 2, "keys": [{"frame": 1, "symbol": "Square", "name": "s", "y": 0, "tween": true},
                                               {"frame": 3, "y": 20}]},
          {"name": "bottom", "depth": 1, "keys": [{"frame": 2, "symbol": "Dot", "name": "d", "x": 7}]}]})",
-     {"a=Square:s@0,0", "b=Dot:d@7,0 a=Square:s@0,10", "b=Dot:d@7,0 a=Square:s@0,20",
-      "b=Dot:d@7,0 a=Square:s@0,20"}},
+     {"a=Square:s@0,0", "b=Dot:d@7,0 a=Square:s@0,10", "b=Dot:d@7,0 a=Square:s@0,20", "b=Dot:d@7,0 a=Square:s@0,20"}},
     {"a text field is placed by its box's corner on every frame of its hold",
      R"({"name": "Walk", "kind": "clip", "frames": 3, "layers": [{"keys": [
          {"frame": 1, "symbol": "Word", "name": "w", "x": 100, "y": 50}]}]})",
