@@ -24,7 +24,7 @@ set(allowed_library core display geom sound text time)
 set(allowed_run core display events input)
 set(allowed_render core display geom run)
 set(allowed_headless core display geom input run)
-set(allowed_sdl core display events geom input native render run sound)
+set(allowed_sdl core display events geom input io native picture render run sound)
 
 file(GLOB_RECURSE sources RELATIVE ${RUNTIME_DIR} ${RUNTIME_DIR}/*.h ${RUNTIME_DIR}/*.cpp)
 set(faults "")

@@ -68,6 +68,16 @@ struct PizzaChefProcess : ::testing::Test {
     std::string path(const char* name) const { return "'" + (dir / name).string() + "'"; }
 };
 
+// The sound mixer and the picture decoder, with the codec libraries they pull in, are opened only when a sound device
+// opens or a picture is decoded: a headless start-up maps neither (the loader's own log lists every file it maps).
+TEST_F(PizzaChefProcess, HeadlessStartUpMapsNeitherTheMixerNorThePictureDecoder) {
+    ASSERT_EQ(run("--headless --frames 1 --storage " + path("storage"), "LD_DEBUG=files"), 0) << log();
+    const std::string mapped = log();
+    ASSERT_NE(mapped.find("libcairo.so"), std::string::npos) << "no loader log: " << mapped.substr(0, 2000);
+    EXPECT_EQ(mapped.find("libSDL2_mixer"), std::string::npos);
+    EXPECT_EQ(mapped.find("libSDL2_image"), std::string::npos);
+}
+
 TEST_F(PizzaChefProcess, HeadlessRunWritesTheStageAsPng) {
     ASSERT_EQ(run("--headless --frames 30 --screenshot " + path("out.png") + " --storage " + path("storage")), 0)
         << log();

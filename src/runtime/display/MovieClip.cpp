@@ -115,7 +115,7 @@ void MovieClip::applyFrame(int frame) {
     }
     std::vector<const Placement*> placements;
     for (const auto& p : m_timeline->frames[frame - 1].placements)
-        placements.push_back(&p);
+        placements.push_back(p.get());
     std::stable_sort(placements.begin(), placements.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
     for (const Placement* p : placements) {
         int start = m_timeline->spanStart(p->id, frame);

@@ -23,13 +23,15 @@ struct Placement {
     double alpha = 1;
     FilterList filters;
     bool visible = true;
-    // The first frame (from 1) of the span this placement belongs to; filled by TimelineData::finalize.
+    // The first frame (from 1) of the span this placement belongs to; filled by the library's timeline builder or
+    // by TimelineData::finalize.
     int spanStart = 0;
 };
 
-// A frame's display list, in no particular order (depth decides the stacking).
+// A frame's display list, in no particular order (depth decides the stacking). Placements are shared and read-only:
+// a keyframe that holds puts one Placement on every frame it lasts, so only tweened frames have poses of their own.
 struct FrameData {
-    std::vector<Placement> placements;
+    std::vector<std::shared_ptr<const Placement>> placements;
 };
 
 struct FrameLabel {
@@ -42,7 +44,9 @@ struct TimelineData {
     std::vector<FrameData> frames;
     std::vector<FrameLabel> labels;
 
-    // Computes every placement's span start; call once after building the frames.
+    // Puts one placement on the frames from `first` to `last` (from 1, within the frames), shared by them.
+    void place(int first, int last, Placement placement);
+    // Computes every placement's span start; call once after building the frames by hand.
     void finalize();
 
     int totalFrames() const { return static_cast<int>(frames.size()); }
@@ -52,6 +56,9 @@ struct TimelineData {
     int spanStart(int id, int frame) const;
     // The placement of `id` on a frame, or null.
     const Placement* placementOf(int id, int frame) const;
+    // Whether the placement in `slot` of a frame (from 1) is the one the frame before has in that slot: what walks
+    // every frame's list may pass over what it saw there already.
+    bool sameAsFrameBefore(int frame, std::size_t slot) const;
 };
 
 } // namespace rt

@@ -2,6 +2,7 @@
 
 #include "runtime/text/TextFormat.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -27,19 +28,45 @@ std::vector<uint8_t> readAssetFile(const std::filesystem::path& path, std::uintm
     return bytes;
 }
 
+namespace {
+
+// The deepest nesting of arrays and objects in a JSON text; brackets inside strings do not count. A scan of its own
+// before the parse: the parser can watch the depth only through a callback on every value, which slowed the
+// parse of the art by a quarter.
+int nestingDepth(const std::vector<uint8_t>& text) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const uint8_t c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i; // the escaped character, a quote perhaps, is part of the string
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+} // namespace
+
 nlohmann::json parseArtJson(const std::filesystem::path& path, const std::string& shownName) {
     std::vector<uint8_t> bytes = readAssetFile(path, art_limits::kMaxJsonBytes);
     // The parser keeps its own stack, but a deep document is still refused: nothing in the art nests that far.
-    auto depthGuard = [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth > art_limits::kMaxJsonDepth)
-            throw std::runtime_error(shownName + ": JSON nested deeper than " +
-                                     std::to_string(art_limits::kMaxJsonDepth) + " levels");
-        return true;
-    };
+    if (nestingDepth(bytes) > art_limits::kMaxJsonDepth)
+        throw std::runtime_error(shownName + ": JSON nested deeper than " + std::to_string(art_limits::kMaxJsonDepth) +
+                                 " levels");
     // The parser reports a bad document with any of its exception family, not only parse_error: a number too
     // large for a double is out_of_range, say. Every one of them is a malformed file.
     try {
-        return nlohmann::json::parse(bytes.begin(), bytes.end(), depthGuard);
+        return nlohmann::json::parse(bytes.begin(), bytes.end());
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(shownName + ": malformed JSON: " + e.what());
     }

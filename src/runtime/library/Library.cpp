@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace rt {
 
@@ -101,22 +102,36 @@ void Library::scanBytes(const std::string& folder) {
 }
 
 void Library::offsetTextPlacements() {
-    auto boxOffset = [&](const std::string& symbol) -> Point {
-        const SymbolDef* placed = this->symbol(symbol);
-        if (!placed || placed->kind != SymbolKind::Text) return {};
-        return {placed->text.box.x, placed->text.box.y};
-    };
+    // The text symbols whose box sits off their origin: few, so a placement is looked up among them only.
+    std::unordered_map<std::string, Point> offsets;
+    for (const auto& [name, def] : m_symbols)
+        if (def->kind == SymbolKind::Text && (def->text.box.x != 0 || def->text.box.y != 0))
+            offsets.emplace(name, Point{def->text.box.x, def->text.box.y});
+    if (offsets.empty()) return;
     for (auto& [name, def] : m_symbols) {
         if (!def->timeline) continue;
+        const TimelineData& original = *def->timeline;
         std::shared_ptr<TimelineData> fixed;
-        for (std::size_t f = 0; f < def->timeline->frames.size(); ++f) {
-            for (std::size_t i = 0; i < def->timeline->frames[f].placements.size(); ++i) {
-                Point offset = boxOffset(def->timeline->frames[f].placements[i].symbol);
-                if (offset.x == 0 && offset.y == 0) continue;
+        std::map<const Placement*, std::shared_ptr<const Placement>> moved; // each text placement's copy
+        for (int f = 1; f <= original.totalFrames(); ++f) {
+            for (std::size_t i = 0; i < original.frames[f - 1].placements.size(); ++i) {
+                // The frames that shared a placement share its moved copy (found at once where it keeps its slot).
+                if (original.sameAsFrameBefore(f, i)) {
+                    if (fixed) fixed->frames[f - 1].placements[i] = fixed->frames[f - 2].placements[i];
+                    continue;
+                }
+                const Placement& p = *original.frames[f - 1].placements[i];
+                auto offset = offsets.find(p.symbol);
+                if (offset == offsets.end()) continue;
                 // Timelines are shared and read-only once loaded: this is the one edit, on a copy, before that.
-                if (!fixed) fixed = std::make_shared<TimelineData>(*def->timeline);
-                Matrix& m = fixed->frames[f].placements[i].matrix;
-                m = m * Matrix::translation(offset.x, offset.y);
+                if (!fixed) fixed = std::make_shared<TimelineData>(original);
+                auto& copy = moved[&p];
+                if (!copy) {
+                    auto shifted = std::make_shared<Placement>(p);
+                    shifted->matrix = shifted->matrix * Matrix::translation(offset->second.x, offset->second.y);
+                    copy = std::move(shifted);
+                }
+                fixed->frames[f - 1].placements[i] = copy;
             }
         }
         if (fixed) def->timeline = fixed;
@@ -209,7 +224,7 @@ std::shared_ptr<DisplayObject> Library::makeSprite(const SymbolDef& def) {
     sprite->setSharedContentId(contentId(def));
     std::vector<const Placement*> placements;
     for (const auto& p : def.timeline->frames[0].placements)
-        placements.push_back(&p);
+        placements.push_back(p.get());
     std::stable_sort(placements.begin(), placements.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
     for (const Placement* p : placements) {
         auto child = create(p->symbol);

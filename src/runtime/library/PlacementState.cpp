@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace rt {
 
@@ -120,16 +121,21 @@ PlacementState PlacementState::lerp(const PlacementState& from, const PlacementS
     return s;
 }
 
-Placement PlacementState::toPlacement(int id, int depth) const {
+Placement PlacementState::toPlacement(int id, int depth, int spanStart) const& {
+    return PlacementState(*this).toPlacement(id, depth, spanStart);
+}
+
+Placement PlacementState::toPlacement(int id, int depth, int spanStart) && {
     Placement p;
     p.id = id;
     p.depth = depth;
-    p.symbol = symbol;
-    p.name = name;
+    p.spanStart = spanStart;
+    p.symbol = std::move(symbol);
+    p.name = std::move(name);
     p.matrix = matrix();
     p.colorTransform = color;
     p.alpha = alpha;
-    p.filters = filters;
+    p.filters = std::move(filters);
     p.visible = visible;
     return p;
 }

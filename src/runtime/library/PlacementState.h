@@ -29,7 +29,9 @@ struct PlacementState {
     void setMatrix(const Matrix& m);
     // The state a fraction t of the way from `from` to `to`; symbol, name and visibility stay those of `from`.
     static PlacementState lerp(const PlacementState& from, const PlacementState& to, double t);
-    Placement toPlacement(int id, int depth) const;
+    Placement toPlacement(int id, int depth, int spanStart) const&;
+    // The same from a state about to go (a tween's pose of one frame): its names and filters move over.
+    Placement toPlacement(int id, int depth, int spanStart) &&;
 };
 
 } // namespace rt

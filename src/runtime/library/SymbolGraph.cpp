@@ -14,10 +14,12 @@ void SymbolGraph::check(const SymbolMap& symbols) {
         graph.visitFrom(name);
 }
 
-void SymbolGraph::checkReferences() const {
-    for (const auto& [name, def] : m_symbols)
-        for (const auto& ref : def->references())
+void SymbolGraph::checkReferences() {
+    for (const auto& [name, def] : m_symbols) {
+        auto& refs = m_references[name] = def->references();
+        for (const auto& ref : refs)
             if (!m_symbols.count(ref)) ArtContext{def->file, name}.fail("places unknown symbol \"" + ref + "\"");
+    }
 }
 
 void SymbolGraph::visitFrom(const std::string& start) {
@@ -25,13 +27,13 @@ void SymbolGraph::visitFrom(const std::string& start) {
     // An explicit stack rather than recursion: a hostile library must not be able to overflow ours.
     struct Step {
         std::string name;
-        std::vector<std::string> refs;
+        const std::vector<std::string>& refs;
         std::size_t next = 0;
     };
     std::vector<Step> path;
     auto enter = [&](const std::string& name) {
         m_marks[name] = Mark::OnPath;
-        path.push_back({name, m_symbols.at(name)->references()});
+        path.push_back({name, m_references.at(name)});
     };
     enter(start);
     while (!path.empty()) {

@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace rt {
 
@@ -20,13 +22,15 @@ public:
 
 private:
     explicit SymbolGraph(const SymbolMap& symbols) : m_symbols(symbols) {}
-    void checkReferences() const;
+    // Notes what every symbol places (each symbol's list made once) and checks that it exists.
+    void checkReferences();
     void visitFrom(const std::string& start);
 
     const SymbolMap& m_symbols;
     enum class Mark { Unseen, OnPath, Done };
-    std::map<std::string, Mark> m_marks;
-    std::map<std::string, int> m_height; // levels of symbols below and including this one
+    std::unordered_map<std::string, Mark> m_marks;
+    std::unordered_map<std::string, int> m_height; // levels of symbols below and including this one
+    std::unordered_map<std::string, std::vector<std::string>> m_references;
 };
 
 } // namespace rt

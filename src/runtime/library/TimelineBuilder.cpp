@@ -107,7 +107,8 @@ void TimelineBuilder::addLayer(const nlohmann::json& layer, int depth, TimelineD
             ctx.fail("keyframe at frame " + std::to_string(frames.back()) + " is past the clip's last frame");
     }
     PlacementState state;
-    int id = 0; // the object of the previous keyframe, 0 after a blank one
+    int id = 0;        // the object of the previous keyframe, 0 after a blank one
+    int spanStart = 0; // the frame where that object's span began
     for (std::size_t k = 0; k < keys.size(); ++k) {
         const auto& key = keys[k];
         int end = k + 1 < keys.size() ? frames[k + 1] - 1 : timeline.totalFrames();
@@ -118,7 +119,10 @@ void TimelineBuilder::addLayer(const nlohmann::json& layer, int depth, TimelineD
         std::string before = state.symbol;
         state.readOver(key, ctx);
         if (state.symbol.empty()) ctx.fail("keyframe at frame " + std::to_string(frames[k]) + " has no symbol");
-        if (id == 0 || before != state.symbol || readBool(key, "new", false, ctx)) id = m_nextId++;
+        if (id == 0 || before != state.symbol || readBool(key, "new", false, ctx)) {
+            id = m_nextId++;
+            spanStart = frames[k];
+        }
         std::optional<Ease> ease = tweenOf(key, ctx);
         PlacementState target = state;
         // A tween runs towards the next keyframe only when that keyframe shows the same symbol.
@@ -128,17 +132,23 @@ void TimelineBuilder::addLayer(const nlohmann::json& layer, int depth, TimelineD
         } else {
             ease.reset();
         }
+        // A keyframe that holds is one placement on all its frames; a tween has a pose per frame.
+        if (!ease) {
+            addPlacement(timeline, frames[k], end, state.toPlacement(id, depth, spanStart));
+            continue;
+        }
         for (int f = frames[k]; f <= end; ++f) {
-            double t = ease ? ease->apply(double(f - frames[k]) / double(end + 1 - frames[k])) : 0.0;
-            PlacementState s = ease ? PlacementState::lerp(state, target, t) : state;
-            addPlacement(timeline, f, s.toPlacement(id, depth));
+            double t = ease->apply(double(f - frames[k]) / double(end + 1 - frames[k]));
+            addPlacement(timeline, f, f, PlacementState::lerp(state, target, t).toPlacement(id, depth, spanStart));
         }
     }
 }
 
-void TimelineBuilder::addPlacement(TimelineData& timeline, int frame, Placement placement) {
-    if (++m_placements > art_limits::kMaxPlacementsPerClip) m_ctx.fail("too many placements in one clip");
-    timeline.frames[static_cast<std::size_t>(frame - 1)].placements.push_back(std::move(placement));
+void TimelineBuilder::addPlacement(TimelineData& timeline, int first, int last, Placement placement) {
+    // The bound counts a placement once per frame it stands on, as each frame's display list holds it.
+    m_placements += static_cast<std::size_t>(last - first + 1);
+    if (m_placements > art_limits::kMaxPlacementsPerClip) m_ctx.fail("too many placements in one clip");
+    timeline.place(first, last, std::move(placement));
 }
 
 std::shared_ptr<const TimelineData> TimelineBuilder::buildSingleFrame(const nlohmann::json& children) {
@@ -155,7 +165,7 @@ std::shared_ptr<const TimelineData> TimelineBuilder::buildSingleFrame(const nloh
         if (s.symbol.empty()) m_ctx.fail("child " + std::to_string(i + 1) + " has no symbol");
         int depth = static_cast<int>(readNumber(children[i], "depth", static_cast<double>(i + 1), m_ctx));
         if (!depths.insert(depth).second) m_ctx.fail("two children at depth " + std::to_string(depth));
-        addPlacement(*timeline, 1, s.toPlacement(m_nextId++, depth));
+        addPlacement(*timeline, 1, 1, s.toPlacement(m_nextId++, depth, 1));
     }
     return timeline;
 }

@@ -24,7 +24,8 @@ private:
     int totalFramesOf(const nlohmann::json& symbol, const nlohmann::json& layers) const;
     std::vector<FrameLabel> readLabels(const nlohmann::json& labels, int totalFrames) const;
     void addLayer(const nlohmann::json& layer, int depth, TimelineData& timeline);
-    void addPlacement(TimelineData& timeline, int frame, Placement placement);
+    // Puts the placement on the frames from `first` to `last`, shared by them.
+    void addPlacement(TimelineData& timeline, int first, int last, Placement placement);
 
     ArtContext m_ctx;
     int m_nextId = 1;

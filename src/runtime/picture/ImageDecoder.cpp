@@ -2,13 +2,14 @@
 
 #include "runtime/display/BitmapData.h"
 #include "runtime/picture/ImageHeader.h"
+#include "runtime/picture/ImageLibrary.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 namespace rt {
@@ -93,10 +94,16 @@ Result ImageDecoder::decode(std::span<const uint8_t> bytes, Fit fit) {
     if (!header) return Result::failure("not a whole PNG, JPEG or WebP picture");
     if (header->width > kMaxSide || header->height > kMaxSide)
         return Result::failure("picture too large: " + sizeText(header->width, header->height));
+    const ImageLibrary* images = nullptr;
+    try {
+        images = &ImageLibrary::get();
+    } catch (const std::runtime_error& e) {
+        return Result::failure(std::string("cannot decode picture: ") + e.what());
+    }
     // Decoding from memory needs no SDL_Init: SDL_image loads its codecs on demand.
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!source) return Result::failure(std::string("cannot decode picture: ") + SDL_GetError());
-    SurfaceHolder decoded{IMG_LoadTyped_RW(source, /*freesrc=*/1, ImageHeader::decoderType(header->format))};
+    SurfaceHolder decoded{images->loadTyped(source, /*freesrc=*/1, ImageHeader::decoderType(header->format))};
     if (!decoded.surface) return Result::failure(std::string("cannot decode picture: ") + IMG_GetError());
     if (decoded.surface->w > kMaxSide || decoded.surface->h > kMaxSide)
         return Result::failure("picture too large: " + sizeText(decoded.surface->w, decoded.surface->h));

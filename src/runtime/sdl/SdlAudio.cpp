@@ -2,10 +2,10 @@
 
 #include "runtime/core/Trace.h"
 #include "runtime/run/Runtime.h"
+#include "runtime/sdl/MixerLibrary.h"
 #include "runtime/sound/VirtualAudio.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <atomic>
@@ -33,27 +33,35 @@ std::shared_ptr<AudioBackend> silentInstead(const std::string& why) {
 
 int bytesPerSample(Uint16 format) { return SDL_AUDIO_BITSIZE(format) / 8; }
 
+// The mixer an open device runs on: opened before the first device (SdlAudio::open).
+const MixerLibrary& mixer() { return MixerLibrary::get(); }
+
 } // namespace
 
 std::shared_ptr<AudioBackend> SdlAudio::open() {
     Runtime* runtime = Runtime::current();
     if (!runtime) throw std::logic_error("SdlAudio needs a current runtime");
     if (g_notices.load()) return silentInstead("the device is taken by another runtime");
+    try {
+        MixerLibrary::get();
+    } catch (const std::runtime_error& e) {
+        return silentInstead(e.what());
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return silentInstead(SDL_GetError());
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    mixer().init(MIX_INIT_OGG);
+    if (mixer().openAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
         std::string why = Mix_GetError();
-        Mix_Quit();
+        mixer().quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return silentInstead(why);
     }
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    Mix_AllocateChannels(kChannels);
+    mixer().querySpec(&rate, &format, &channels);
+    mixer().allocateChannels(kChannels);
     std::shared_ptr<SdlAudio> audio(new SdlAudio(*runtime, channels * bytesPerSample(format), rate));
     g_notices.store(&audio->m_notices);
-    Mix_ChannelFinished(onChannelFinished);
+    mixer().channelFinished(onChannelFinished);
     return audio;
 }
 
@@ -62,15 +70,15 @@ SdlAudio::SdlAudio(Runtime& runtime, int frameBytes, int rate)
 
 SdlAudio::~SdlAudio() {
     // No callback may reach the queue once it is gone: unhook first (the mixer takes its lock to do so).
-    Mix_ChannelFinished(nullptr);
+    mixer().channelFinished(nullptr);
     g_notices.store(nullptr);
-    Mix_HaltChannel(-1);
+    mixer().haltChannel(-1);
     for (auto& slot : m_slots)
-        if (slot.tail) Mix_FreeChunk(slot.tail);
+        if (slot.tail) mixer().freeChunk(slot.tail);
     for (auto& [id, chunk] : m_chunks)
-        Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+        mixer().freeChunk(chunk);
+    mixer().closeAudio();
+    mixer().quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -81,7 +89,7 @@ double SdlAudio::lengthMs(const Mix_Chunk& chunk) const { return double(chunk.al
 std::optional<AudioBackend::LoadedSound> SdlAudio::load(std::span<const uint8_t> bytes) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!source) return std::nullopt;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);
+    Mix_Chunk* chunk = mixer().loadWavRw(source, 1);
     if (!chunk) return std::nullopt;
     SoundId id = ++m_nextSound;
     m_chunks[id] = chunk;
@@ -91,7 +99,7 @@ std::optional<AudioBackend::LoadedSound> SdlAudio::load(std::span<const uint8_t>
 void SdlAudio::unload(SoundId sound) {
     auto it = m_chunks.find(sound);
     if (it == m_chunks.end()) return;
-    Mix_FreeChunk(it->second);
+    mixer().freeChunk(it->second);
     m_chunks.erase(it);
 }
 
@@ -101,7 +109,7 @@ Mix_Chunk* SdlAudio::makeTail(Mix_Chunk& chunk, double startMs) const {
     // At least one frame remains, so the tail is a real playback that ends with a notice.
     Uint32 skip = std::min<Uint32>(Uint32(std::lround(startMs * m_rate / 1000.0)), frames - 1);
     Uint32 offset = skip * m_frameBytes;
-    return Mix_QuickLoad_RAW(chunk.abuf + offset, chunk.alen - offset);
+    return mixer().quickLoadRaw(chunk.abuf + offset, chunk.alen - offset);
 }
 
 std::optional<int> SdlAudio::freeSlot() const {
@@ -122,9 +130,10 @@ std::optional<AudioBackend::ChannelId> SdlAudio::play(const PlayRequest& request
     // Volume and pan are in place before the first sample is mixed.
     setVolume(slot.id, request.volume);
     setPan(slot.id, request.pan);
-    int started = tail ? Mix_PlayChannel(*index, tail, 0) : Mix_PlayChannel(*index, chunk->second, passes - 1);
+    int started = tail ? mixer().playChannelTimed(*index, tail, 0, -1)
+                       : mixer().playChannelTimed(*index, chunk->second, passes - 1, -1);
     if (started < 0) {
-        if (tail) Mix_FreeChunk(tail);
+        if (tail) mixer().freeChunk(tail);
         m_slotOfChannel.erase(slot.id);
         slot = Slot{};
         return std::nullopt;
@@ -150,14 +159,14 @@ void SdlAudio::stop(ChannelId id) {
     m_slots[*index].state = SlotState::Halted;
     // Halting reports synchronously when the channel still plays; either way exactly one notice is queued for
     // this playback, and taking it now frees the channel for the next play.
-    Mix_HaltChannel(*index);
+    mixer().haltChannel(*index);
     pump();
 }
 
 void SdlAudio::setVolume(ChannelId id, double volume) {
     auto index = deviceChannel(id);
     if (!index) return;
-    Mix_Volume(*index, int(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+    mixer().volume(*index, int(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
 }
 
 void SdlAudio::setPan(ChannelId id, double pan) {
@@ -165,17 +174,17 @@ void SdlAudio::setPan(ChannelId id, double pan) {
     if (!index) return;
     // Balance: the far side fades out, the near side stays full; centre (255, 255) removes the effect.
     auto level = [](double side) { return Uint8(std::lround(std::clamp(side, 0.0, 1.0) * 255)); };
-    Mix_SetPanning(*index, level(1 - pan), level(1 + pan));
+    mixer().setPanning(*index, level(1 - pan), level(1 + pan));
 }
 
 void SdlAudio::pauseAll() {
-    Mix_Pause(-1);
+    mixer().pause(-1);
     for (auto& slot : m_slots)
         if (slot.state == SlotState::Playing) slot.span->pause(now());
 }
 
 void SdlAudio::resumeAll() {
-    Mix_Resume(-1);
+    mixer().resume(-1);
     for (auto& slot : m_slots)
         if (slot.state == SlotState::Playing) slot.span->resume(now());
 }
@@ -198,10 +207,10 @@ void SdlAudio::handleNotice(int deviceChannel) {
     if (slot.state == SlotState::Halted) return release(slot);
     if (slot.tail && slot.passesAfterTail > 0) {
         // The tail has played; the remaining passes are whole ones.
-        Mix_FreeChunk(slot.tail);
+        mixer().freeChunk(slot.tail);
         slot.tail = nullptr;
         int passes = std::exchange(slot.passesAfterTail, 0);
-        if (Mix_PlayChannel(deviceChannel, m_chunks.at(slot.sound), passes - 1) >= 0) return;
+        if (mixer().playChannelTimed(deviceChannel, m_chunks.at(slot.sound), passes - 1, -1) >= 0) return;
     }
     ChannelId id = slot.id;
     m_slotOfChannel.erase(id);
@@ -210,7 +219,7 @@ void SdlAudio::handleNotice(int deviceChannel) {
 }
 
 void SdlAudio::release(Slot& slot) {
-    if (slot.tail) Mix_FreeChunk(slot.tail);
+    if (slot.tail) mixer().freeChunk(slot.tail);
     slot = Slot{};
 }
 

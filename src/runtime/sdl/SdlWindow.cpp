@@ -1,7 +1,8 @@
 #include "runtime/sdl/SdlWindow.h"
 
+#include "runtime/picture/ImageLibrary.h"
+
 #include <SDL.h>
-#include <SDL_image.h>
 #include <cairo.h>
 
 #include <algorithm>
@@ -92,7 +93,14 @@ void SdlWindow::openWindow(const Options& options) {
 }
 
 void SdlWindow::setIcon(const std::string& file) {
-    SDL_Surface* icon = IMG_Load(file.c_str());
+    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+    if (!source) return;
+    SDL_Surface* icon = nullptr;
+    try {
+        icon = ImageLibrary::get().load(source, /*freesrc=*/1);
+    } catch (const std::runtime_error&) {
+        SDL_RWclose(source);
+    }
     if (!icon) return;
     SDL_SetWindowIcon(m_window, icon);
     SDL_FreeSurface(icon);

@@ -22,8 +22,7 @@ std::shared_ptr<rt::TimelineData> StepStage::makeTimeline(int frames, const std:
         placement.matrix.tx = part.x;
         placement.matrix.ty = part.y;
         const int last = part.to > 0 ? part.to : frames;
-        for (int frame = part.from; frame <= last; ++frame)
-            timeline->frames[frame - 1].placements.push_back(placement);
+        timeline->place(part.from, last, placement);
     }
     timeline->labels = std::move(labels);
     timeline->finalize();

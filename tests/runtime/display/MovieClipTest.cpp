@@ -24,10 +24,10 @@ Placement place(int id, const std::string& symbol, const std::string& name, doub
 std::shared_ptr<TimelineData> fourFrames() {
     auto tl = std::make_shared<TimelineData>();
     tl->frames.resize(4);
-    tl->frames[0].placements = {place(1, "Dot", "dot", 0)};
-    tl->frames[1].placements = {place(1, "Dot", "dot", 10)};
-    tl->frames[2].placements = {place(2, "Box", "box", 5)};
-    tl->frames[3].placements = {place(2, "Box", "box", 6)};
+    tl->place(1, 1, place(1, "Dot", "dot", 0));
+    tl->place(2, 2, place(1, "Dot", "dot", 10));
+    tl->place(3, 3, place(2, "Box", "box", 5));
+    tl->place(4, 4, place(2, "Box", "box", 6));
     tl->labels = {{"start", 1}, {"end", 4}};
     tl->finalize();
     return tl;
@@ -189,8 +189,8 @@ TEST_F(MovieClipTest, ClipMadeDuringAdvanceDoesNotAdvanceInThatTick) {
         c->initTimeline(inner);
         return c;
     });
-    tl->frames[1].placements = {place(7, "Inner", "inner")};
-    tl->frames[2].placements = {place(7, "Inner", "inner")};
+    tl->place(2, 2, place(7, "Inner", "inner"));
+    tl->place(3, 3, place(7, "Inner", "inner"));
     tl->finalize();
     auto outer = make<MovieClip>();
     outer->initTimeline(tl);

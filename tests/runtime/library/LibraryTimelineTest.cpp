@@ -20,7 +20,7 @@ std::unique_ptr<Library> loadClip(const test::ArtFolder& folder, const std::stri
 const Placement& only(const TimelineData& t, int frame) {
     const auto& placements = t.frames.at(frame - 1).placements;
     EXPECT_EQ(placements.size(), 1u) << "frame " << frame;
-    return placements.at(0);
+    return *placements.at(0);
 }
 
 double rotationOf(const Matrix& m) { return std::atan2(m.b, m.a) * 180 / M_PI; }
@@ -94,7 +94,7 @@ TEST(LibraryTimeline, KeyframesMakeSpansAndHolds) {
     const TimelineData& t = *library->symbol("Swap")->timeline;
     auto onLayerA = [&](int frame) -> const Placement* {
         for (const auto& p : t.frames[frame - 1].placements)
-            if (p.depth == 1) return &p;
+            if (p->depth == 1) return p.get();
         return nullptr;
     };
     // A tween towards another symbol does not run: the first keyframe holds.
@@ -111,7 +111,7 @@ TEST(LibraryTimeline, KeyframesMakeSpansAndHolds) {
     for (int f = 1; f <= 12; ++f) {
         int depthTwo = 0;
         for (const auto& p : t.frames[f - 1].placements)
-            depthTwo += p.depth == 2;
+            depthTwo += p->depth == 2;
         EXPECT_EQ(depthTwo, 1) << "frame " << f;
     }
 }

@@ -28,7 +28,7 @@ std::shared_ptr<rt::TimelineData> twentyOneFrames() {
     bowl.depth = 1;
     bowl.symbol = "Bowl";
     bowl.name = "bowl";
-    tl->frames[10].placements = {bowl};
+    tl->place(11, 11, bowl);
     tl->labels = {{"mix1", 5}, {"mix2", 9}};
     tl->finalize();
     return tl;
