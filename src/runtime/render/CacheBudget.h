@@ -25,10 +25,10 @@ namespace rt {
 // scale up to kMaxCapacityGrowth times.
 class CacheBudget {
 public:
-    static constexpr size_t kDefaultCapacity = 96u << 20;
-    // A 2048 × 1360 window has four times the stage's pixels but gets a quarter more memory: a play-through's
-    // peak stays in bounds at the price of more rasterizing.
-    static constexpr double kMaxCapacityGrowth = 1.25;
+    static constexpr size_t kDefaultCapacity = 80u << 20;
+    // A 2048 × 1360 window has four times the stage's pixels but gets a fifth more memory (96 MB): a
+    // play-through's peak stays within 250 MB at the price of more rasterizing and filtering.
+    static constexpr double kMaxCapacityGrowth = 1.2;
     static constexpr size_t kReturnBytes = 16u << 20;
 
     // A cache whose entries the budget may evict.

@@ -186,8 +186,8 @@ void RasterCache::dropShared(SharedList::iterator raster) {
     m_sharedLru.erase(raster);
 }
 
-cairo_surface_t* RasterCache::rasterize(const RenderNode& node, double maxPixels, int& originX, int& originY,
-                                        double& phaseX, double& phaseY) {
+cairo_surface_t* RasterCache::rasterize(const RenderNode& node, double maxPixels, Lifetime lifetime, int& originX,
+                                        int& originY, double& phaseX, double& phaseY) {
     const Matrix& m = node.matrix;
     // The raster covers the transformed bounds at the current sub-pixel phase, plus a pixel of antialiasing.
     phaseX = m.tx - std::floor(m.tx);
@@ -198,7 +198,8 @@ cairo_surface_t* RasterCache::rasterize(const RenderNode& node, double maxPixels
     const int w = int(std::ceil(box.right() + phaseX)) + 1 - originX;
     const int h = int(std::ceil(box.bottom() + phaseY)) + 1 - originY;
     if (w <= 0 || h <= 0 || double(w) * double(h) > maxPixels) return nullptr;
-    cairo_surface_t* surface = ImageMemory::create(w, h);
+    cairo_surface_t* surface =
+        lifetime == Lifetime::Kept ? ImageMemory::create(w, h) : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(surface);
     cairo_matrix_t cm{m.a, m.b, m.c, m.d, phaseX - originX, phaseY - originY};
     cairo_set_matrix(cr, &cm);
@@ -229,14 +230,15 @@ std::optional<RasterCache::Placement> RasterCache::sharedRaster(const RenderNode
         made.key = key;
         made.madeFor = node.object;
         const double maxPixels = (animating ? kSharedAnimatingPixels : kMaxRasterPixels) * m_budget.pixelScale();
-        made.surface = rasterize(node, maxPixels, made.originX, made.originY, made.phaseX, made.phaseY);
+        made.kept = !animating || seenBefore(key, phaseX, phaseY);
+        made.surface = rasterize(node, maxPixels, made.kept ? Lifetime::Kept : Lifetime::Passing, made.originX,
+                                 made.originY, made.phaseX, made.phaseY);
         if (!made.surface) {
             if (slot.empty()) m_shared.erase(key);
             return std::nullopt;
         }
         made.bytes =
             size_t(cairo_image_surface_get_stride(made.surface)) * size_t(cairo_image_surface_get_height(made.surface));
-        made.kept = !animating || seenBefore(key, phaseX, phaseY);
         charge(made.bytes);
         ++m_rasterizations;
         m_sharedLru.push_front(std::move(made));
@@ -266,7 +268,8 @@ std::optional<RasterCache::Placement> RasterCache::vectorRaster(const RenderNode
         if (animating) return std::nullopt;
         int ox = 0, oy = 0;
         double phaseX = 0, phaseY = 0;
-        cairo_surface_t* surface = rasterize(node, kMaxRasterPixels * m_budget.pixelScale(), ox, oy, phaseX, phaseY);
+        cairo_surface_t* surface =
+            rasterize(node, kMaxRasterPixels * m_budget.pixelScale(), Lifetime::Kept, ox, oy, phaseX, phaseY);
         if (!surface) return std::nullopt;
         store(entry, surface);
         entry.key = key;

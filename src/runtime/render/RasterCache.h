@@ -148,9 +148,12 @@ private:
     // Whether an animating pose (key and phase) was rasterized in the last kSharedIdleRenders renders; notes it if
     // not.
     bool seenBefore(const SharedKey& key, double phaseX, double phaseY);
+    // How long a raster is meant to live: to the next render (from the allocator, which reuses the memory at
+    // once), or kept (a large one on pages of its own, returned to the system when it is dropped).
+    enum class Lifetime { Passing, Kept };
     // Rasterizes a node's content for its matrix at the current phase; null when larger than maxPixels.
-    static cairo_surface_t* rasterize(const RenderNode& node, double maxPixels, int& originX, int& originY,
-                                      double& phaseX, double& phaseY);
+    static cairo_surface_t* rasterize(const RenderNode& node, double maxPixels, Lifetime lifetime, int& originX,
+                                      int& originY, double& phaseX, double& phaseY);
     void dropShared(SharedList::iterator raster);
     Entry& entryFor(const DisplayObject* object);
     bool noteKey(Entry& entry, const Key& key);
