@@ -11,10 +11,6 @@ void CacheBudget::join(Client& client) { m_clients.push_back(&client); }
 
 void CacheBudget::leave(Client& client) { std::erase(m_clients, &client); }
 
-size_t CacheBudget::limit() const {
-    return size_t(double(m_capacity) * std::clamp(m_pixelScale, 1.0, kMaxCapacityGrowth));
-}
-
 void CacheBudget::setCapacity(size_t bytes) {
     m_capacity = bytes;
     makeRoom(0, std::numeric_limits<uint64_t>::max());
@@ -22,7 +18,6 @@ void CacheBudget::setCapacity(size_t bytes) {
 
 void CacheBudget::setPixelScale(double pixelsPerStagePixel) {
     m_pixelScale = pixelsPerStagePixel > 0 ? pixelsPerStagePixel : 1;
-    makeRoom(0, std::numeric_limits<uint64_t>::max());
 }
 
 CacheBudget::Client* CacheBudget::oldest() const {
@@ -38,12 +33,12 @@ CacheBudget::Client* CacheBudget::oldest() const {
 }
 
 bool CacheBudget::makeRoom(size_t incoming, uint64_t usedBefore) {
-    while (m_bytes + incoming > limit()) {
+    while (m_bytes + incoming > m_capacity) {
         Client* client = oldest();
         if (!client || client->oldestUse() >= usedBefore) break;
         client->dropOldest();
     }
-    return m_bytes + incoming <= limit();
+    return m_bytes + incoming <= m_capacity;
 }
 
 void CacheBudget::release(uint64_t usedBefore) {

@@ -21,14 +21,14 @@ namespace rt {
 // the end of the render returns the allocator's free memory to the system once (malloc_trim); never on every
 // render.
 //
-// Sizes are in image pixels' bytes; the cap is given for an image of the stage's size and grows with the pixel
-// scale up to kMaxCapacityGrowth times.
+// Sizes are bytes of image pixels. The budget also holds the output's pixel scale, by which the raster cache's
+// size limits grow.
 class CacheBudget {
 public:
-    static constexpr size_t kDefaultCapacity = 80u << 20;
-    // A 2048 × 1360 window has four times the stage's pixels but gets a fifth more memory (96 MB): a
-    // play-through's peak stays within 250 MB at the price of more rasterizing and filtering.
-    static constexpr double kMaxCapacityGrowth = 1.2;
+    // The same at every output size: at 1024 × 680 what the two caches had between them before they shared one
+    // cap; in a 2048 × 1360 window (four times the pixels) it keeps a play-through's peak within 250 MB at the
+    // price of more rasterizing and filtering.
+    static constexpr size_t kDefaultCapacity = 96u << 20;
     static constexpr size_t kReturnBytes = 16u << 20;
 
     // A cache whose entries the budget may evict.
@@ -59,11 +59,10 @@ public:
     void refund(size_t bytes) { m_bytes -= bytes; }
     size_t bytes() const { return m_bytes; }
 
-    // The cap at the stage's own size, and as it applies (grown with the pixel scale).
+    // The cap in bytes.
     size_t capacity() const { return m_capacity; }
-    size_t limit() const;
     void setCapacity(size_t bytes);
-    // How many image pixels a stage pixel covers; the cap grows with it up to kMaxCapacityGrowth times.
+    // How many image pixels a stage pixel covers.
     void setPixelScale(double pixelsPerStagePixel);
     double pixelScale() const { return m_pixelScale; }
 

@@ -28,8 +28,9 @@ struct RenderNode;
 // through 60). The layers share one budget with the rasters (CacheBudget). A new layer that does not fit pushes
 // out, least recently used first across both caches, only entries unused for kRecentRenders; when that is not
 // enough it is painted once and not kept. (Pushing out the least recently used entry whatever its age would make a
-// loop longer than the budget holds miss on every frame: each pose would push out the one needed next.) Kept layers
-// of at least 128 KB are moved to pages of their own (ImageMemory), which go back to the system when dropped.
+// loop longer than the budget holds miss on every frame: each pose would push out the one needed next.) A kept
+// layer of at least 128 KB is moved to pages of its own (ImageMemory), which go back to the system when it is
+// dropped, the first time it is used again: layers of content that never comes back stay with the allocator.
 class FilterCache : private CacheBudget::Client {
 public:
     static constexpr uint64_t kIdleRenders = 120;
@@ -76,6 +77,8 @@ private:
         double originX = 0, originY = 0;
         size_t bytes = 0;
         uint64_t usedFrame = 0;
+        // Whether the layer was moved to pages of its own (see find).
+        bool ownPages = false;
     };
     using List = std::list<Entry>;
 

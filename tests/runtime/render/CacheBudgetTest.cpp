@@ -84,7 +84,7 @@ TEST(CacheBudget, EvictsLeastRecentlyUsedAcrossBothCaches) {
         EXPECT_EQ(scene.renderer.filterCache().entries(), c.layerKept ? 1u : 0u);
         const size_t squares = scene.renderer.cache().entries() - 1 - (c.layerIsOld ? 0 : 1); // the ticker, the glow's
         EXPECT_EQ(squares == 10, c.rastersKept) << squares;
-        EXPECT_LE(scene.renderer.budget().bytes(), scene.renderer.budget().limit());
+        EXPECT_LE(scene.renderer.budget().bytes(), scene.renderer.budget().capacity());
         EXPECT_TRUE(colorNear(scene.pixel(45, 15), c.layerIsOld ? 0xFFFFFF : 0xC03020));
         EXPECT_TRUE(colorNear(scene.pixel(20, 120), c.layerIsOld ? 0x2040C0 : 0xFFFFFF));
     }
