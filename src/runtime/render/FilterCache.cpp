@@ -78,12 +78,6 @@ std::optional<FilterCache::Placement> FilterCache::find(const RenderNode& node) 
     if (entry.ref.expired() || entry.object != node.object) return std::nullopt;
     entry.usedFrame = m_budget.render();
     m_lru.splice(m_lru.begin(), m_lru, found->second);
-    // Used again: a pose that comes back, moved to pages of its own once (a layer used once stays where the
-    // allocator put it, which reuses the memory for the next one at once).
-    if (!entry.ownPages) {
-        entry.layer = ownPages(std::move(entry.layer));
-        entry.ownPages = true;
-    }
     return placed(entry, node);
 }
 
@@ -122,7 +116,7 @@ FilterCache::Placement FilterCache::store(const RenderNode& node, Layer filtered
     entry.originX = node.matrix.tx;
     entry.originY = node.matrix.ty;
     entry.bytes = bytes;
-    entry.layer = std::move(filtered);
+    entry.layer = ownPages(std::move(filtered));
     entry.usedFrame = m_budget.render();
     m_lru.push_front(std::move(entry));
     m_entries[node.filterKey] = m_lru.begin();

@@ -29,8 +29,9 @@ struct RenderNode;
 // out, least recently used first across both caches, only entries unused for kRecentRenders; when that is not
 // enough it is painted once and not kept. (Pushing out the least recently used entry whatever its age would make a
 // loop longer than the budget holds miss on every frame: each pose would push out the one needed next.) A kept
-// layer of at least 128 KB is moved to pages of its own (ImageMemory), which go back to the system when it is
-// dropped, the first time it is used again: layers of content that never comes back stay with the allocator.
+// layer of at least 128 KB is copied to pages of its own (ImageMemory) when it is stored, which go back to the
+// system when it is dropped. (Moving it only when it is used again left the title logo's first loop in the
+// allocator's arena, which kept it: the play-through's peak was 30 MB higher.)
 class FilterCache : private CacheBudget::Client {
 public:
     static constexpr uint64_t kIdleRenders = 120;
@@ -77,8 +78,6 @@ private:
         double originX = 0, originY = 0;
         size_t bytes = 0;
         uint64_t usedFrame = 0;
-        // Whether the layer was moved to pages of its own (see find).
-        bool ownPages = false;
     };
     using List = std::list<Entry>;
 
