@@ -12,7 +12,7 @@
 
 namespace rt {
 
-CairoRenderer::CairoRenderer() = default;
+CairoRenderer::CairoRenderer() : m_cache(m_budget), m_filters(m_budget) {}
 
 CairoRenderer::~CairoRenderer() {
     detach();
@@ -62,9 +62,7 @@ void CairoRenderer::ensureSurface(const Stage& stage) {
     const double pixelScale = stage.stageWidth() > 0 && stage.stageHeight() > 0
                                   ? double(m_width) * m_height / (double(stage.stageWidth()) * stage.stageHeight())
                                   : 1;
-    m_cache.setPixelScale(pixelScale);
-    const double filterGrowth = std::clamp(pixelScale, 1.0, FilterCache::kMaxCapacityGrowth);
-    m_filters.setCapacity(size_t(FilterCache::kDefaultCapacity * filterGrowth));
+    m_budget.setPixelScale(pixelScale);
     m_fullRedraw = true;
 }
 
@@ -91,7 +89,15 @@ bool CairoRenderer::render(Stage& stage) {
     m_lastDirty = m_region.rects();
     if (m_lastDirty.empty()) return false;
     drawDirty();
+    // What the screen before used and this one does not is not likely to come back soon.
+    if (screenChanged()) m_budget.release(m_budget.render());
+    m_budget.settle();
     return true;
+}
+
+bool CairoRenderer::screenChanged() const {
+    const bool whole = m_lastDirty.size() == 1 && m_lastDirty[0].width >= m_width && m_lastDirty[0].height >= m_height;
+    return whole && m_damage.gone() >= kScreenChangeUnits && m_damage.gone() >= m_damage.kept();
 }
 
 void CairoRenderer::findDamage(const Stage& stage) {
@@ -106,6 +112,7 @@ void CairoRenderer::findDamage(const Stage& stage) {
 }
 
 void CairoRenderer::drawDirty() {
+    m_budget.beginRender();
     m_cache.beginFrame();
     m_filters.beginFrame();
     SceneDrawer drawer(m_scanner, m_cache, &m_filters);

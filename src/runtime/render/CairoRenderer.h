@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/geom/Rectangle.h"
+#include "runtime/render/CacheBudget.h"
 #include "runtime/render/DamageTracker.h"
 #include "runtime/render/DirtyRegion.h"
 #include "runtime/render/FilterCache.h"
@@ -66,7 +67,10 @@ public:
     void attach(Runtime& runtime);
     void detach();
 
-    // The raster cache, for its counters (rasterizations) and capacity.
+    // The memory budget both caches share (its cap, what they hold).
+    CacheBudget& budget() { return m_budget; }
+    const CacheBudget& budget() const { return m_budget; }
+    // The raster cache, for its counters (rasterizations).
     RasterCache& cache() { return m_cache; }
     const RasterCache& cache() const { return m_cache; }
     // The filtered layers kept between renders.
@@ -78,6 +82,11 @@ private:
     bool upToDate(const Stage& stage) const;
     void findDamage(const Stage& stage);
     void drawDirty();
+    // Whether the last render replaced the screen: it redrew the whole image and at least half of the units before
+    // it went away (kScreenChangeUnits or more).
+    bool screenChanged() const;
+
+    static constexpr size_t kScreenChangeUnits = 8;
 
     cairo_surface_t* m_surface = nullptr;
     int m_width = 0, m_height = 0;
@@ -90,6 +99,8 @@ private:
     SceneScanner m_scanner;
     DamageTracker m_damage;
     DirtyRegion m_region;
+    // Before the caches, which join it.
+    CacheBudget m_budget;
     RasterCache m_cache;
     FilterCache m_filters;
     std::vector<Rectangle> m_lastDirty;

@@ -62,17 +62,21 @@ void DamageTracker::markReordered() {
 
 void DamageTracker::finish(DirtyRegion& region) {
     markReordered();
+    m_kept = 0;
     for (size_t i = 0; i < m_visits.size(); ++i) {
         Visit& v = m_visits[i];
+        if (v.previousOrder >= 0) ++m_kept;
         if (v.changed) region.add(v.record->bounds);
         v.record->order = int(i);
     }
     for (const Rectangle& r : m_oldBounds)
         region.add(r);
+    m_gone = 0;
     for (auto it = m_records.begin(); it != m_records.end();) {
         if (it->second.frame != m_frame) {
             region.add(it->second.bounds);
             it = m_records.erase(it);
+            ++m_gone;
         } else {
             ++it;
         }

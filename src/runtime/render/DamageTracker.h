@@ -31,6 +31,9 @@ public:
     // Forgets everything (the next frame's units all count as new).
     void clear() { m_records.clear(); }
     size_t size() const { return m_records.size(); }
+    // Of the units of the frame before the last finished one, how many were visited again and how many went away.
+    size_t kept() const { return m_kept; }
+    size_t gone() const { return m_gone; }
 
 private:
     struct Record {
@@ -51,6 +54,7 @@ private:
     std::vector<Visit> m_visits;
     std::vector<Rectangle> m_oldBounds; // of units that changed or are gone
     uint64_t m_frame = 0;
+    size_t m_kept = 0, m_gone = 0;
 };
 
 } // namespace rt

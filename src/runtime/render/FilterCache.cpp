@@ -1,6 +1,7 @@
 #include "runtime/render/FilterCache.h"
 
 #include "runtime/display/DisplayObject.h"
+#include "runtime/render/ImageMemory.h"
 #include "runtime/render/RasterCache.h"
 #include "runtime/render/RenderNode.h"
 
@@ -8,40 +9,59 @@
 
 namespace rt {
 
+namespace {
+
+// A copy of a kept layer in an image that returns its pages when dropped, when it is large enough for that.
+Layer ownPages(Layer layer) {
+    if (!layer.valid() || size_t(layer.stride()) * size_t(layer.height()) < ImageMemory::kOwnPagesBytes) return layer;
+    cairo_surface_t* copy = ImageMemory::create(layer.width(), layer.height());
+    cairo_t* cr = cairo_create(copy);
+    layer.setAsSource(cr, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return Layer(layer.area(), copy);
+}
+
+} // namespace
+
+FilterCache::FilterCache(CacheBudget& budget) : m_budget(budget) { m_budget.join(*this); }
+
+FilterCache::~FilterCache() {
+    clear();
+    m_budget.leave(*this);
+}
+
 void FilterCache::clear() {
     m_lru.clear();
     m_entries.clear();
     m_poses.clear();
     m_passing = Layer();
+    m_budget.refund(m_bytes);
     m_bytes = 0;
 }
 
-void FilterCache::setCapacity(size_t bytes) {
-    m_capacity = bytes;
-    trim(0);
-}
-
 void FilterCache::beginFrame() {
-    ++m_frame;
     for (auto it = m_lru.begin(); it != m_lru.end();) {
         auto next = std::next(it);
-        if (it->ref.expired() || it->usedFrame + kIdleRenders < m_frame) drop(it);
+        if (it->ref.expired() || it->usedFrame + kIdleRenders < m_budget.render()) drop(it);
         it = next;
     }
-    trim(0);
+    m_budget.makeRoom(0, m_budget.render());
 }
 
 void FilterCache::drop(List::iterator entry) {
     m_entries.erase(entry->key);
     if (auto poses = m_poses.find(entry->object); poses != m_poses.end() && --poses->second == 0) m_poses.erase(poses);
     m_bytes -= entry->bytes;
+    m_budget.refund(entry->bytes);
     m_lru.erase(entry);
 }
 
-// Least recently used first; entries used in the render `spareFrame` stay (their layers may be painted still).
-void FilterCache::trim(uint64_t spareFrame) {
-    while (m_bytes > m_capacity && !m_lru.empty() && m_lru.back().usedFrame != spareFrame)
-        drop(std::prev(m_lru.end()));
+uint64_t FilterCache::oldestUse() const { return m_lru.empty() ? UINT64_MAX : m_lru.back().usedFrame; }
+
+void FilterCache::dropOldest() {
+    if (!m_lru.empty()) drop(std::prev(m_lru.end()));
 }
 
 FilterCache::Placement FilterCache::placed(const Entry& entry, const RenderNode& node) const {
@@ -56,17 +76,18 @@ std::optional<FilterCache::Placement> FilterCache::find(const RenderNode& node) 
     Entry& entry = *found->second;
     // A dead object's address may come back with a key of the same value: only the same object counts.
     if (entry.ref.expired() || entry.object != node.object) return std::nullopt;
-    entry.usedFrame = m_frame;
+    entry.usedFrame = m_budget.render();
     m_lru.splice(m_lru.begin(), m_lru, found->second);
     return placed(entry, node);
 }
 
-bool FilterCache::fits(const Rectangle& area) const { return area.width * area.height * 4 <= double(m_capacity) / 4; }
+bool FilterCache::fits(const Rectangle& area) const {
+    return area.width * area.height * 4 <= double(m_budget.capacity()) / kLargestShare;
+}
 
 bool FilterCache::makeRoom(size_t bytes) {
-    while (m_bytes + bytes > m_capacity && !m_lru.empty() && m_lru.back().usedFrame + kRecentRenders < m_frame)
-        drop(std::prev(m_lru.end()));
-    return m_bytes + bytes <= m_capacity;
+    const uint64_t now = m_budget.render();
+    return m_budget.makeRoom(bytes, now > kRecentRenders ? now - kRecentRenders : 0);
 }
 
 FilterCache::Placement FilterCache::store(const RenderNode& node, Layer filtered) {
@@ -95,12 +116,13 @@ FilterCache::Placement FilterCache::store(const RenderNode& node, Layer filtered
     entry.originX = node.matrix.tx;
     entry.originY = node.matrix.ty;
     entry.bytes = bytes;
-    entry.layer = std::move(filtered);
-    entry.usedFrame = m_frame;
+    entry.layer = ownPages(std::move(filtered));
+    entry.usedFrame = m_budget.render();
     m_lru.push_front(std::move(entry));
     m_entries[node.filterKey] = m_lru.begin();
     ++m_poses[node.object];
-    m_bytes += m_lru.front().bytes;
+    m_bytes += bytes;
+    m_budget.charge(bytes);
     return placed(m_lru.front(), node);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/render/CacheBudget.h"
 #include "runtime/render/Layer.h"
 
 #include <cstddef>
@@ -24,20 +25,20 @@ struct RenderNode;
 //
 // Lifetime: entries hold their object weakly and are dropped when it is gone; one unused for kIdleRenders drawn
 // renders is dropped; an object keeps at most kPosesPerObject layers (the frames of a loop: the title's logo sways
-// through 60). The total is capped. A new layer that does not fit pushes out, least recently used first, only
-// layers unused for kRecentRenders; when that is not enough it is painted once and not kept. (Pushing out the least
-// recently used layer whatever its age would make a loop longer than the cache holds miss on every frame: each
-// pose would push out the one needed next.)
-class FilterCache {
+// through 60). The layers share one budget with the rasters (CacheBudget). A new layer that does not fit pushes
+// out, least recently used first across both caches, only entries unused for kRecentRenders; when that is not
+// enough it is painted once and not kept. (Pushing out the least recently used entry whatever its age would make a
+// loop longer than the budget holds miss on every frame: each pose would push out the one needed next.) A kept
+// layer of at least 128 KB is copied to pages of its own (ImageMemory) when it is stored, which go back to the
+// system when it is dropped. (Moving it only when it is used again left the title logo's first loop in the
+// allocator's arena, which kept it: the play-through's peak was 30 MB higher.)
+class FilterCache : private CacheBudget::Client {
 public:
-    static constexpr size_t kDefaultCapacity = 32u << 20;
     static constexpr uint64_t kIdleRenders = 120;
     static constexpr uint64_t kRecentRenders = 90;
     static constexpr size_t kPosesPerObject = 64;
-    // How far the renderer grows the cap with the image's pixels per stage pixel (the swaying title logo's 60
-    // poses take about 85 MB at 2×; a cache that holds part of a loop serves that part: 64 MB hold about 40 of
-    // them, which keeps a 2048 × 1360 window's peak memory in bounds).
-    static constexpr double kMaxCapacityGrowth = 2;
+    // A layer larger than this share of the budget is not kept.
+    static constexpr size_t kLargestShare = 8;
 
     // A kept layer and where to paint it on the image now.
     struct Placement {
@@ -45,13 +46,18 @@ public:
         double x, y;
     };
 
-    explicit FilterCache(size_t capacityBytes = kDefaultCapacity) : m_capacity(capacityBytes) {}
+    // Joins the budget, which must outlive the cache, and follows its clock of renders.
+    explicit FilterCache(CacheBudget& budget);
+    ~FilterCache();
+    FilterCache(const FilterCache&) = delete;
+    FilterCache& operator=(const FilterCache&) = delete;
 
-    // Starts a render: drops entries of objects that are gone and entries long unused, and trims to the capacity.
+    // Starts a render (after the budget's beginRender): drops entries of objects that are gone and entries long
+    // unused, and trims to the budget.
     void beginFrame();
     // The node's filtered pixels when kept, placed for the node's current position.
     std::optional<Placement> find(const RenderNode& node);
-    // Whether a layer of this area is worth keeping (at most a quarter of the capacity).
+    // Whether a layer of this area is worth keeping (at most 1 / kLargestShare of the budget).
     bool fits(const Rectangle& area) const;
     // Keeps the filtered layer of a node (drawn at its current position) when it fits, and returns it placed (a
     // layer not kept stays valid until the next store).
@@ -61,8 +67,6 @@ public:
     size_t entries() const { return m_entries.size(); }
     // How many layers were filtered (kept or not) since the cache was made.
     uint64_t filterings() const { return m_filterings; }
-    size_t capacity() const { return m_capacity; }
-    void setCapacity(size_t bytes);
     void clear();
 
 private:
@@ -79,18 +83,19 @@ private:
 
     Placement placed(const Entry& entry, const RenderNode& node) const;
     void drop(List::iterator entry);
-    void trim(uint64_t spareFrame);
-    // Makes room for `bytes` by dropping layers unused for kRecentRenders; false when that is not enough.
+    // Makes room for `bytes` by dropping entries of either cache unused for kRecentRenders; false when that is not
+    // enough.
     bool makeRoom(size_t bytes);
+    uint64_t oldestUse() const override;
+    void dropOldest() override;
 
     List m_lru; // most recently used first
     std::unordered_map<uint64_t, List::iterator> m_entries;
     std::unordered_map<const Object*, size_t> m_poses;
     // The last layer that did not fit.
     Layer m_passing;
-    size_t m_capacity;
+    CacheBudget& m_budget;
     size_t m_bytes = 0;
-    uint64_t m_frame = 0;
     uint64_t m_filterings = 0;
 };
 

@@ -16,6 +16,8 @@ public:
     Layer() = default;
     // A transparent layer covering the rectangle (rounded out to whole pixels).
     explicit Layer(const Rectangle& area);
+    // Takes an ARGB32 image of the area's whole-pixel size, placed at the area.
+    Layer(const Rectangle& area, cairo_surface_t* surface) : m_surface(surface), m_area(area) {}
     ~Layer();
     Layer(Layer&& other) noexcept;
     Layer& operator=(Layer&& other) noexcept;

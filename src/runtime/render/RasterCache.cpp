@@ -3,6 +3,7 @@
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/render/ColorTransformer.h"
+#include "runtime/render/ImageMemory.h"
 #include "runtime/render/RenderNode.h"
 
 #include <cairo.h>
@@ -17,7 +18,12 @@ double RasterCache::snapped(double v) {
     return std::fabs(v - whole) <= kSnap ? whole : v;
 }
 
-RasterCache::~RasterCache() { clear(); }
+RasterCache::RasterCache(CacheBudget& budget) : m_budget(budget) { m_budget.join(*this); }
+
+RasterCache::~RasterCache() {
+    clear();
+    m_budget.leave(*this);
+}
 
 void RasterCache::clear() {
     for (auto& [object, entry] : m_entries)
@@ -30,7 +36,7 @@ void RasterCache::clear() {
     m_shared.clear();
     m_seenOnce.clear();
     m_passing.clear();
-    m_bytes = 0;
+    refund(m_bytes);
 }
 
 size_t RasterCache::SharedKeyHash::operator()(const SharedKey& key) const {
@@ -42,18 +48,17 @@ size_t RasterCache::SharedKeyHash::operator()(const SharedKey& key) const {
     return h;
 }
 
-void RasterCache::setCapacity(size_t bytes) {
-    m_capacity = bytes;
-    evict(Spare::Nothing);
+void RasterCache::charge(size_t bytes) {
+    m_bytes += bytes;
+    m_budget.charge(bytes);
 }
 
-void RasterCache::setPixelScale(double pixelsPerStagePixel) {
-    m_pixelScale = pixelsPerStagePixel > 0 ? pixelsPerStagePixel : 1;
-    evict(Spare::Nothing);
+void RasterCache::refund(size_t bytes) {
+    m_bytes -= bytes;
+    m_budget.refund(bytes);
 }
 
 void RasterCache::beginFrame() {
-    ++m_frame;
     for (auto it = m_entries.begin(); it != m_entries.end();) {
         if (it->second.ref.expired()) {
             dropSurface(it->second);
@@ -68,11 +73,12 @@ void RasterCache::beginFrame() {
     passing.swap(m_passing);
     for (auto raster : passing)
         if (!raster->kept) dropShared(raster);
-    while (!m_sharedLru.empty() && m_sharedLru.back().usedFrame + kSharedIdleRenders < m_frame)
+    while (!m_sharedLru.empty() && m_sharedLru.back().usedFrame + kSharedIdleRenders < m_budget.render())
         dropShared(std::prev(m_sharedLru.end()));
-    if (m_frame % kSharedIdleRenders == 0)
-        std::erase_if(m_seenOnce, [this](const auto& seen) { return seen.second + kSharedIdleRenders < m_frame; });
-    evict(Spare::Nothing);
+    if (m_budget.render() % kSharedIdleRenders == 0)
+        std::erase_if(m_seenOnce,
+                      [this](const auto& seen) { return seen.second + kSharedIdleRenders < m_budget.render(); });
+    evict();
 }
 
 bool RasterCache::seenBefore(const SharedKey& key, double phaseX, double phaseY) {
@@ -80,9 +86,9 @@ bool RasterCache::seenBefore(const SharedKey& key, double phaseX, double phaseY)
     // telling a pose that comes back.
     const auto tenth = [](double phase) { return uint64_t(std::lround(phase * 10)) % 10; };
     const uint64_t pose = SharedKeyHash()(key) * 1000003u ^ (tenth(phaseX) * 10 + tenth(phaseY));
-    auto [it, added] = m_seenOnce.try_emplace(pose, m_frame);
-    if (added || it->second + kSharedIdleRenders < m_frame) {
-        it->second = m_frame;
+    auto [it, added] = m_seenOnce.try_emplace(pose, m_budget.render());
+    if (added || it->second + kSharedIdleRenders < m_budget.render()) {
+        it->second = m_budget.render();
         return false;
     }
     m_seenOnce.erase(it);
@@ -109,23 +115,23 @@ RasterCache::Entry& RasterCache::entryFor(const DisplayObject* object) {
 }
 
 void RasterCache::touch(Entry& entry) {
-    entry.usedFrame = m_frame;
+    entry.usedFrame = m_budget.render();
     m_lru.splice(m_lru.begin(), m_lru, entry.lru);
 }
 
 // Returns true when the content changed in this render and in the one before: it is animating and is better drawn
 // directly than rasterized every frame.
 bool RasterCache::noteKey(Entry& entry, const Key& key) {
-    if (entry.lastSeenFrame != m_frame) {
+    if (entry.lastSeenFrame != m_budget.render()) {
         bool changed = entry.lastSeenFrame != 0 && !(entry.lastSeen == key);
         if (!changed)
             entry.changeStreak = 0;
-        else if (entry.lastSeenFrame + 1 == m_frame)
+        else if (entry.lastSeenFrame + 1 == m_budget.render())
             ++entry.changeStreak;
         else
             entry.changeStreak = 1;
         entry.lastSeen = key;
-        entry.lastSeenFrame = m_frame;
+        entry.lastSeenFrame = m_budget.render();
     }
     return entry.changeStreak >= 2;
 }
@@ -134,7 +140,7 @@ void RasterCache::store(Entry& entry, cairo_surface_t* surface) {
     dropSurface(entry);
     entry.surface = surface;
     entry.bytes = size_t(cairo_image_surface_get_stride(surface)) * size_t(cairo_image_surface_get_height(surface));
-    m_bytes += entry.bytes;
+    charge(entry.bytes);
     ++m_rasterizations;
 }
 
@@ -142,28 +148,30 @@ void RasterCache::dropSurface(Entry& entry) {
     if (!entry.surface) return;
     cairo_surface_destroy(entry.surface);
     entry.surface = nullptr;
-    m_bytes -= entry.bytes;
+    refund(entry.bytes);
     entry.bytes = 0;
 }
 
-// Drops least recently used entries until the cache fits; entries used in this render may be kept (their surfaces
-// may be in use), which lets one render's working set exceed the cap until the next render trims it.
-// Of objects' entries and shared rasters, the one used least recently goes first.
-void RasterCache::evict(Spare spare) {
-    while (m_bytes > limit() && !(m_lru.empty() && m_sharedLru.empty())) {
-        auto found = m_lru.empty() ? m_entries.end() : m_entries.find(m_lru.back());
-        const bool shared = found == m_entries.end() ||
-                            (!m_sharedLru.empty() && m_sharedLru.back().usedFrame < found->second.usedFrame);
-        const uint64_t used = shared ? m_sharedLru.back().usedFrame : found->second.usedFrame;
-        if (spare == Spare::ThisRender && used == m_frame) break;
-        if (shared) {
-            dropShared(std::prev(m_sharedLru.end()));
-            continue;
-        }
-        dropSurface(found->second);
-        m_entries.erase(found);
-        m_lru.pop_back();
+// Entries used in this render are kept (their surfaces may be in use), which lets one render's working set exceed
+// the budget until the next render trims it.
+void RasterCache::evict() { m_budget.makeRoom(0, m_budget.render()); }
+
+// Of objects' entries and shared rasters, the one used least recently.
+uint64_t RasterCache::oldestUse() const {
+    uint64_t use = m_sharedLru.empty() ? UINT64_MAX : m_sharedLru.back().usedFrame;
+    if (!m_lru.empty()) use = std::min(use, m_entries.at(m_lru.back()).usedFrame);
+    return use;
+}
+
+void RasterCache::dropOldest() {
+    auto found = m_lru.empty() ? m_entries.end() : m_entries.find(m_lru.back());
+    if (found == m_entries.end() || (!m_sharedLru.empty() && m_sharedLru.back().usedFrame < found->second.usedFrame)) {
+        if (!m_sharedLru.empty()) dropShared(std::prev(m_sharedLru.end()));
+        return;
     }
+    dropSurface(found->second);
+    m_entries.erase(found);
+    m_lru.pop_back();
 }
 
 void RasterCache::dropShared(SharedList::iterator raster) {
@@ -174,12 +182,12 @@ void RasterCache::dropShared(SharedList::iterator raster) {
         if (slot->second.empty()) m_shared.erase(slot);
     }
     cairo_surface_destroy(raster->surface);
-    m_bytes -= raster->bytes;
+    refund(raster->bytes);
     m_sharedLru.erase(raster);
 }
 
-cairo_surface_t* RasterCache::rasterize(const RenderNode& node, double maxPixels, int& originX, int& originY,
-                                        double& phaseX, double& phaseY) {
+cairo_surface_t* RasterCache::rasterize(const RenderNode& node, double maxPixels, Lifetime lifetime, int& originX,
+                                        int& originY, double& phaseX, double& phaseY) {
     const Matrix& m = node.matrix;
     // The raster covers the transformed bounds at the current sub-pixel phase, plus a pixel of antialiasing.
     phaseX = m.tx - std::floor(m.tx);
@@ -190,7 +198,8 @@ cairo_surface_t* RasterCache::rasterize(const RenderNode& node, double maxPixels
     const int w = int(std::ceil(box.right() + phaseX)) + 1 - originX;
     const int h = int(std::ceil(box.bottom() + phaseY)) + 1 - originY;
     if (w <= 0 || h <= 0 || double(w) * double(h) > maxPixels) return nullptr;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_t* surface =
+        lifetime == Lifetime::Kept ? ImageMemory::create(w, h) : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(surface);
     cairo_matrix_t cm{m.a, m.b, m.c, m.d, phaseX - originX, phaseY - originY};
     cairo_set_matrix(cr, &cm);
@@ -220,16 +229,17 @@ std::optional<RasterCache::Placement> RasterCache::sharedRaster(const RenderNode
         SharedRaster made;
         made.key = key;
         made.madeFor = node.object;
-        const double maxPixels = (animating ? kSharedAnimatingPixels : kMaxRasterPixels) * m_pixelScale;
-        made.surface = rasterize(node, maxPixels, made.originX, made.originY, made.phaseX, made.phaseY);
+        const double maxPixels = (animating ? kSharedAnimatingPixels : kMaxRasterPixels) * m_budget.pixelScale();
+        made.kept = !animating || seenBefore(key, phaseX, phaseY);
+        made.surface = rasterize(node, maxPixels, made.kept ? Lifetime::Kept : Lifetime::Passing, made.originX,
+                                 made.originY, made.phaseX, made.phaseY);
         if (!made.surface) {
             if (slot.empty()) m_shared.erase(key);
             return std::nullopt;
         }
         made.bytes =
             size_t(cairo_image_surface_get_stride(made.surface)) * size_t(cairo_image_surface_get_height(made.surface));
-        made.kept = !animating || seenBefore(key, phaseX, phaseY);
-        m_bytes += made.bytes;
+        charge(made.bytes);
         ++m_rasterizations;
         m_sharedLru.push_front(std::move(made));
         found = m_sharedLru.begin();
@@ -240,10 +250,10 @@ std::optional<RasterCache::Placement> RasterCache::sharedRaster(const RenderNode
         if (!found->kept && found->madeFor != node.object) found->kept = true;
         m_sharedLru.splice(m_sharedLru.begin(), m_sharedLru, found);
     }
-    found->usedFrame = m_frame;
+    found->usedFrame = m_budget.render();
     const Placement placed{found->surface, snapped(found->originX - found->phaseX + m.tx),
                            snapped(found->originY - found->phaseY + m.ty)};
-    evict(Spare::ThisRender);
+    evict();
     return placed;
 }
 
@@ -258,7 +268,8 @@ std::optional<RasterCache::Placement> RasterCache::vectorRaster(const RenderNode
         if (animating) return std::nullopt;
         int ox = 0, oy = 0;
         double phaseX = 0, phaseY = 0;
-        cairo_surface_t* surface = rasterize(node, kMaxRasterPixels * m_pixelScale, ox, oy, phaseX, phaseY);
+        cairo_surface_t* surface =
+            rasterize(node, kMaxRasterPixels * m_budget.pixelScale(), Lifetime::Kept, ox, oy, phaseX, phaseY);
         if (!surface) return std::nullopt;
         store(entry, surface);
         entry.key = key;
@@ -266,7 +277,7 @@ std::optional<RasterCache::Placement> RasterCache::vectorRaster(const RenderNode
         entry.originY = oy;
         entry.phaseX = phaseX;
         entry.phaseY = phaseY;
-        evict(Spare::ThisRender);
+        evict();
     }
     return Placement{entry.surface, snapped(entry.originX - entry.phaseX + m.tx),
                      snapped(entry.originY - entry.phaseY + m.ty)};
@@ -276,7 +287,7 @@ cairo_surface_t* RasterCache::tintedBitmap(const RenderNode& node, const BitmapD
     Entry& entry = entryFor(node.object);
     Key key{node.object->contentVersion(), &data, data.version(), 1, 0, 0, 1, node.color};
     if (!entry.surface || !(entry.key == key)) {
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, data.width(), data.height());
+        cairo_surface_t* surface = ImageMemory::create(data.width(), data.height());
         cairo_t* cr = cairo_create(surface);
         cairo_set_source_surface(cr, data.surface(), 0, 0);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -285,7 +296,7 @@ cairo_surface_t* RasterCache::tintedBitmap(const RenderNode& node, const BitmapD
         ColorTransformer::apply(surface, node.color);
         store(entry, surface);
         entry.key = key;
-        evict(Spare::ThisRender);
+        evict();
     }
     return entry.surface;
 }

@@ -2,6 +2,7 @@
 
 #include "runtime/geom/ColorTransform.h"
 #include "runtime/geom/Matrix.h"
+#include "runtime/render/CacheBudget.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -51,22 +52,19 @@ struct RenderNode;
 // render used for kSharedIdleRenders drawn renders is dropped, so the rasters of a screen left behind do not stay
 // until the cap pushes them out.
 //
-// Lifetime: entries hold their object weakly and are dropped when the object is gone (checked every frame); the
-// total size is capped, least recently used first out.
+// Lifetime: entries hold their object weakly and are dropped when the object is gone (checked every frame). The
+// cache shares one budget with the filtered layers (CacheBudget): least recently used first out across both, never
+// a raster of the render in progress. Rasters of at least 128 KB have pages of their own (ImageMemory), which go
+// back to the system when they are dropped.
 //
-// Sizes are in image pixels; the limits above are given for an image of the stage's size and grow with the pixel
-// scale (setPixelScale) when the image is larger than the stage.
-class RasterCache {
+// Sizes are in image pixels; the limits above are given for an image of the stage's size and grow with the
+// budget's pixel scale when the image is larger than the stage.
+class RasterCache : private CacheBudget::Client {
 public:
     static constexpr double kSnap = 0.05;
-    static constexpr size_t kDefaultCapacity = 64u << 20;
     static constexpr double kMaxRasterPixels = 4096.0 * 2048.0;
     static constexpr uint64_t kSharedIdleRenders = 60;
     static constexpr double kSharedAnimatingPixels = 256.0 * 256.0;
-    // How far the cap grows with the pixel scale: a 2048 × 1360 window has four times the pixels of the stage but
-    // gets one and a half times the memory, which keeps a play-through's peak in bounds at the price of more
-    // rasterizing.
-    static constexpr double kMaxCapacityGrowth = 1.5;
 
     // A raster and where to paint it in stage coordinates (whole pixels when snapped).
     struct Placement {
@@ -77,13 +75,14 @@ public:
     // A coordinate put on the whole pixel it is within kSnap of, else left as it is.
     static double snapped(double v);
 
-    explicit RasterCache(size_t capacityBytes = kDefaultCapacity) : m_capacity(capacityBytes) {}
+    // Joins the budget, which must outlive the cache, and follows its clock of renders.
+    explicit RasterCache(CacheBudget& budget);
     ~RasterCache();
     RasterCache(const RasterCache&) = delete;
     RasterCache& operator=(const RasterCache&) = delete;
 
-    // Starts a render: drops entries of objects that are gone and shared rasters long unused, and trims to the
-    // capacity.
+    // Starts a render (after the budget's beginRender): drops entries of objects that are gone and shared rasters
+    // long unused, and trims to the budget.
     void beginFrame();
     // The raster of a vector node for its current matrix, made when needed; none when the node is to be drawn
     // directly. The surface stays valid until the next call on the cache.
@@ -93,15 +92,9 @@ public:
 
     // How many rasters (vector or tinted) have been made since the cache was created.
     uint64_t rasterizations() const { return m_rasterizations; }
+    // The bytes of the rasters kept (the budget counts them with the filtered layers).
     size_t bytes() const { return m_bytes; }
     size_t entries() const { return m_entries.size(); }
-    // The cap in bytes at the stage's own size, and as it applies (times the pixel scale).
-    size_t capacity() const { return m_capacity; }
-    size_t limit() const { return size_t(double(m_capacity) * std::min(m_pixelScale, kMaxCapacityGrowth)); }
-    void setCapacity(size_t bytes);
-    // How many image pixels a stage pixel covers (the output scale squared, or its two axes multiplied): the size
-    // limits of rasters grow with it, and the cap up to kMaxCapacityGrowth times.
-    void setPixelScale(double pixelsPerStagePixel);
     void clear();
 
 private:
@@ -155,18 +148,24 @@ private:
     // Whether an animating pose (key and phase) was rasterized in the last kSharedIdleRenders renders; notes it if
     // not.
     bool seenBefore(const SharedKey& key, double phaseX, double phaseY);
+    // How long a raster is meant to live: to the next render (from the allocator, which reuses the memory at
+    // once), or kept (a large one on pages of its own, returned to the system when it is dropped).
+    enum class Lifetime { Passing, Kept };
     // Rasterizes a node's content for its matrix at the current phase; null when larger than maxPixels.
-    static cairo_surface_t* rasterize(const RenderNode& node, double maxPixels, int& originX, int& originY,
-                                      double& phaseX, double& phaseY);
+    static cairo_surface_t* rasterize(const RenderNode& node, double maxPixels, Lifetime lifetime, int& originX,
+                                      int& originY, double& phaseX, double& phaseY);
     void dropShared(SharedList::iterator raster);
     Entry& entryFor(const DisplayObject* object);
     bool noteKey(Entry& entry, const Key& key);
     void store(Entry& entry, cairo_surface_t* surface);
     void dropSurface(Entry& entry);
-    // What eviction spares: nothing, or the rasters of the render in progress (their surfaces may be in use).
-    enum class Spare { Nothing, ThisRender };
-    void evict(Spare spare);
+    // Trims the budget, sparing the rasters of the render in progress (their surfaces may be in use).
+    void evict();
     void touch(Entry& entry);
+    void charge(size_t bytes);
+    void refund(size_t bytes);
+    uint64_t oldestUse() const override;
+    void dropOldest() override;
 
     std::unordered_map<const DisplayObject*, Entry> m_entries;
     std::list<const DisplayObject*> m_lru; // most recently used first
@@ -177,10 +176,8 @@ private:
     std::unordered_map<uint64_t, uint64_t> m_seenOnce;
     // The shared rasters made in this render and not kept (yet): dropped when the next one begins.
     std::vector<SharedList::iterator> m_passing;
-    size_t m_capacity;
-    double m_pixelScale = 1;
+    CacheBudget& m_budget;
     size_t m_bytes = 0;
-    uint64_t m_frame = 0;
     uint64_t m_rasterizations = 0;
 };
 

@@ -311,11 +311,11 @@ TEST(CairoRendererDamage, CacheDropsRastersOfObjectsThatAreGoneAndKeepsItsCap) {
     // A cap smaller than the working set: the rasters of the last render are kept until the next one trims.
     for (int i = 0; i < 8; ++i)
         scene.stage().addChild(rectShape(i * 20, 60, 18, 18, 0x808080));
-    scene.renderer.cache().setCapacity(10000); // the big square and one small one
+    scene.renderer.budget().setCapacity(10000); // the big square and one small one
     scene.render();
     keep->setX(2);
     scene.render();
-    EXPECT_LE(scene.renderer.cache().bytes(), scene.renderer.cache().capacity());
+    EXPECT_LE(scene.renderer.budget().bytes(), scene.renderer.budget().capacity());
 }
 
 TEST(CairoRendererDamage, AttachedRendererDrawsOnEveryTickWithChanges) {
