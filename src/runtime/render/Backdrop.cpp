@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace rt {
 
@@ -29,7 +30,7 @@ void Backdrop::clear() {
     m_tracker.clear();
     m_region.clear();
     m_firstNode = 0;
-    m_gainingRenders = 0;
+    m_gainingRenders = m_losingRenders = 0;
 }
 
 size_t Backdrop::bytes() const {
@@ -77,6 +78,7 @@ Backdrop::Cut Backdrop::bestCut(const SceneScanner& scene, const DamageTracker& 
     }
     const double without = redrawn + covered.back();
     Cut best;
+    best.gain = -std::numeric_limits<double>::infinity();
     for (size_t i = 0; i <= units.size(); ++i) {
         if (i < units.size() && !damage.changed(i)) continue;
         Cut cut = cutBefore(scene, i);
@@ -92,15 +94,26 @@ Backdrop::Cut Backdrop::bestCut(const SceneScanner& scene, const DamageTracker& 
 
 bool Backdrop::plan(const SceneScanner& scene, const DamageTracker& damage, const DirtyRegion& frame, int width,
                     int height) {
-    const Cut cut = bestCut(scene, damage, frame);
-    if (m_surface && (cut.gain <= 0 || cairo_image_surface_get_width(m_surface) != width ||
-                      cairo_image_surface_get_height(m_surface) != height))
-        clear();
     const Rectangle image{0, 0, double(width), double(height)};
+    if (m_surface &&
+        (cairo_image_surface_get_width(m_surface) != width || cairo_image_surface_get_height(m_surface) != height))
+        clear();
+    if (!m_surface && frame.area() < kMinDirtyShare * areaOf(image)) {
+        m_gainingRenders = 0;
+        return false;
+    }
+    const Cut cut = bestCut(scene, damage, frame);
     bool fresh = false;
-    if (!m_surface) {
-        const bool gains = cut.gain >= kMinGain && frame.area() >= kMinDirtyShare * areaOf(image);
-        m_gainingRenders = gains ? m_gainingRenders + 1 : 0;
+    if (m_surface) {
+        m_losingRenders = cut.gain > 0 ? 0 : m_losingRenders + 1;
+        if (m_losingRenders >= kStableRenders) {
+            clear();
+            return false;
+        }
+        // Without a cut this render draws every layer; the picture stays as its units were when last seen.
+        if (cut.node == 0) return false;
+    } else {
+        m_gainingRenders = cut.gain >= kMinGain ? m_gainingRenders + 1 : 0;
         if (m_gainingRenders < kStableRenders) return false;
         m_surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
         fresh = true;

@@ -28,8 +28,8 @@ class SceneScanner;
 // subtree as a whole (a group for its opacity or blend, a mask, a filter), so that the drawing above the cut goes
 // on exactly as it would without the picture. A picture is made when the saving reaches kMinGain of the work in
 // kStableRenders renders running, each redrawing at least kMinDirtyShare of the image (it costs one whole image
-// of memory and one whole drawing), and dropped in the first render it would not save anything, or when the
-// renderer redraws everything.
+// of memory and one whole drawing), and dropped after kStableRenders renders running in which it would save
+// nothing, or when the renderer redraws everything.
 class Backdrop {
 public:
     static constexpr size_t kStableRenders = 2;
@@ -62,7 +62,7 @@ private:
     struct Cut {
         size_t units = 0; // the units under the cut
         int node = 0;     // the first node over it
-        double gain = 0;  // the share of the frame's work it saves
+        double gain = 0;  // the share of the frame's work it saves (below 0: it costs)
     };
     static Cut cutBefore(const SceneScanner& scene, size_t units);
     static Cut bestCut(const SceneScanner& scene, const DamageTracker& damage, const DirtyRegion& frame);
@@ -71,7 +71,7 @@ private:
     DamageTracker m_tracker;
     DirtyRegion m_region;
     int m_firstNode = 0;
-    size_t m_gainingRenders = 0;
+    size_t m_gainingRenders = 0, m_losingRenders = 0;
 };
 
 } // namespace rt
