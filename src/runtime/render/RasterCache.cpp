@@ -228,7 +228,9 @@ std::optional<RasterCache::Placement> RasterCache::sharedRaster(const RenderNode
         }
         made.bytes =
             size_t(cairo_image_surface_get_stride(made.surface)) * size_t(cairo_image_surface_get_height(made.surface));
-        made.kept = !animating || seenBefore(key, phaseX, phaseY);
+        // A pose that comes back is kept only when it fits without pushing others out: when the poses that come
+        // back are more than the cap holds, pushing out the oldest (the next to come back) would miss every one.
+        made.kept = !animating || (m_bytes + made.bytes <= limit() && seenBefore(key, phaseX, phaseY));
         m_bytes += made.bytes;
         ++m_rasterizations;
         m_sharedLru.push_front(std::move(made));
@@ -243,7 +245,8 @@ std::optional<RasterCache::Placement> RasterCache::sharedRaster(const RenderNode
     found->usedFrame = m_frame;
     const Placement placed{found->surface, snapped(found->originX - found->phaseX + m.tx),
                            snapped(found->originY - found->phaseY + m.ty)};
-    evict(Spare::ThisRender);
+    // A passing raster makes no room for itself: it is freed when the next render begins.
+    if (found->kept) evict(Spare::ThisRender);
     return placed;
 }
 
