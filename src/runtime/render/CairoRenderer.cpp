@@ -37,6 +37,11 @@ void CairoRenderer::setBackgroundColor(uint32_t rgb) {
     m_fullRedraw = true;
 }
 
+void CairoRenderer::setBackdropEnabled(bool enabled) {
+    m_backdropEnabled = enabled;
+    m_backdrop.clear();
+}
+
 void CairoRenderer::setScale(double scale) {
     m_scale = scale > 0 && std::isfinite(scale) ? scale : 1;
     m_outputWidth = m_outputHeight = 0;
@@ -85,10 +90,11 @@ bool CairoRenderer::render(Stage& stage) {
         m_lastStage = stage.weak_from_this();
     }
     m_lastChangeCount = stage.changeCount();
+    if (m_fullRedraw) m_backdrop.clear();
     findDamage(stage);
     m_lastDirty = m_region.rects();
     if (m_lastDirty.empty()) return false;
-    drawDirty();
+    drawDirty(m_backdropEnabled && m_backdrop.plan(m_scanner, m_damage, m_region, m_width, m_height));
     // What the screen before used and this one does not is not likely to come back soon.
     if (screenChanged()) m_budget.release(m_budget.render());
     m_budget.settle();
@@ -111,22 +117,44 @@ void CairoRenderer::findDamage(const Stage& stage) {
     m_region.merge();
 }
 
-void CairoRenderer::drawDirty() {
+void CairoRenderer::clearToBackground(cairo_t* cr) const {
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgb(cr, ((m_background >> 16) & 0xFF) / 255.0, ((m_background >> 8) & 0xFF) / 255.0,
+                         (m_background & 0xFF) / 255.0);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
+// Over a backdrop, its own dirty rectangles are redrawn first (the nodes under the cut), then the frame's get a
+// copy of it and the nodes over the cut.
+void CairoRenderer::drawDirty(bool overBackdrop) {
     m_budget.beginRender();
     m_cache.beginFrame();
     m_filters.beginFrame();
     SceneDrawer drawer(m_scanner, m_cache, &m_filters);
+    const int cut = overBackdrop ? m_backdrop.firstNode() : 0;
+    if (overBackdrop) {
+        cairo_t* under = m_backdrop.context();
+        for (const Rectangle& r : m_backdrop.damage()) {
+            cairo_save(under);
+            cairo_rectangle(under, r.x, r.y, r.width, r.height);
+            cairo_clip(under);
+            clearToBackground(under);
+            drawer.draw(under, r, 0, cut);
+            cairo_restore(under);
+        }
+        cairo_destroy(under);
+    }
     cairo_t* cr = cairo_create(m_surface);
     for (const Rectangle& r : m_lastDirty) {
         cairo_save(cr);
         cairo_rectangle(cr, r.x, r.y, r.width, r.height);
         cairo_clip(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_rgb(cr, ((m_background >> 16) & 0xFF) / 255.0, ((m_background >> 8) & 0xFF) / 255.0,
-                             (m_background & 0xFF) / 255.0);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        drawer.draw(cr, r);
+        if (overBackdrop)
+            m_backdrop.paint(cr);
+        else
+            clearToBackground(cr);
+        drawer.draw(cr, r, cut);
         cairo_restore(cr);
     }
     cairo_destroy(cr);

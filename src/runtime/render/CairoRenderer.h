@@ -2,6 +2,7 @@
 
 #include "runtime/geom/Rectangle.h"
 #include "runtime/render/CacheBudget.h"
+#include "runtime/render/Backdrop.h"
 #include "runtime/render/DamageTracker.h"
 #include "runtime/render/DirtyRegion.h"
 #include "runtime/render/FilterCache.h"
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
 
 namespace rt {
@@ -30,7 +32,9 @@ class Stage;
 // the display list into a flat node list, and the damage tracker compares every drawn unit's signature and bounds
 // with the last render's, giving the dirty region (old and new bounds of what changed, merged into a few
 // rectangles); (3) each dirty rectangle is cleared to the background colour and everything touching it is drawn,
-// clipped to it. Vector content is blitted from cached rasters (RasterCache), bitmaps are drawn directly.
+// clipped to it. Vector content is blitted from cached rasters (RasterCache), bitmaps are drawn directly. While
+// the bottom of the stage stands still under large redraws, it is composited once into a backdrop (Backdrop),
+// which is copied into each dirty rectangle instead of the clear and the drawing under the first changed unit.
 // docs/rendering.md has the rules in full.
 class CairoRenderer {
 public:
@@ -76,12 +80,17 @@ public:
     // The filtered layers kept between renders.
     FilterCache& filterCache() { return m_filters; }
     const FilterCache& filterCache() const { return m_filters; }
+    // Whether a standing bottom of the stage is drawn from a backdrop (on by default; off draws every layer into
+    // every dirty rectangle, the same pixels), and the backdrop.
+    void setBackdropEnabled(bool enabled);
+    const Backdrop& backdrop() const { return m_backdrop; }
 
 private:
     void ensureSurface(const Stage& stage);
     bool upToDate(const Stage& stage) const;
     void findDamage(const Stage& stage);
-    void drawDirty();
+    void drawDirty(bool overBackdrop);
+    void clearToBackground(cairo_t* cr) const;
     // Whether the last render replaced the screen: it redrew the whole image and at least half of the units before
     // it went away (kScreenChangeUnits or more).
     bool screenChanged() const;
@@ -103,6 +112,8 @@ private:
     CacheBudget m_budget;
     RasterCache m_cache;
     FilterCache m_filters;
+    Backdrop m_backdrop;
+    bool m_backdropEnabled = true;
     std::vector<Rectangle> m_lastDirty;
     Runtime* m_runtime = nullptr;
 };

@@ -28,6 +28,9 @@ public:
     void visit(const DisplayObject& object, uint64_t signature, const Rectangle& bounds);
     // Ends the frame: adds the damage to `region` and forgets the units that were not visited.
     void finish(DirtyRegion& region);
+    // Whether the frame's unit number `visit` (in drawing order) damaged: new, changed or moved in the stacking
+    // order. Valid after finish().
+    bool changed(size_t visit) const { return m_visits[visit].changed; }
     // Forgets everything (the next frame's units all count as new).
     void clear() { m_records.clear(); }
     size_t size() const { return m_records.size(); }

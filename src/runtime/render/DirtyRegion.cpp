@@ -141,7 +141,26 @@ private:
 
 } // namespace
 
+// Overlapping rectangles are merged before anything else would be (the merge below always joins them), in a pass
+// with no table: many damaged units that overlap (falling fires of three parts each, each part at its old and its
+// new place) need not become the union of everything, which may span the whole stage.
+void DirtyRegion::mergeOverlapping() {
+    for (size_t i = 0; i < m_rects.size(); ++i) {
+        for (size_t j = i + 1; j < m_rects.size();) {
+            if (!m_rects[i].intersects(m_rects[j])) {
+                ++j;
+                continue;
+            }
+            m_rects[i] = m_rects[i].united(m_rects[j]);
+            m_rects[j] = m_rects.back();
+            m_rects.pop_back();
+            j = i + 1;
+        }
+    }
+}
+
 void DirtyRegion::merge() {
+    if (m_rects.size() > kMaxGathered) mergeOverlapping();
     if (m_rects.size() > kMaxGathered) {
         Rectangle all;
         for (const Rectangle& r : m_rects)

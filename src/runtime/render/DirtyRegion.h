@@ -7,8 +7,9 @@
 namespace rt {
 
 // The part of the stage to redraw in one frame: a few disjoint pixel-aligned rectangles. Rectangles are gathered
-// as they come, then merged: overlapping or nearly adjacent ones become one, a long list becomes its union, and a
-// region covering most of the stage becomes the whole stage (drawing one big rectangle beats many passes).
+// as they come, then merged: overlapping or nearly adjacent ones become one, a long list of separate ones becomes
+// its union, and a region covering most of the stage becomes the whole stage (drawing one big rectangle beats many
+// passes).
 class DirtyRegion {
 public:
     // The region is limited to this rectangle (the stage).
@@ -30,12 +31,15 @@ public:
     // A rectangle grown to whole pixels (floor of the top-left, ceiling of the bottom-right).
     static Rectangle roundOut(const Rectangle& r);
 
-    // Past this many gathered rectangles the region is simply their union.
+    // Past this many gathered rectangles, overlapping ones are merged first; past this many after that, the region
+    // is simply their union.
     static constexpr size_t kMaxGathered = 32;
     // At most this many rectangles after merging.
     static constexpr size_t kMaxMerged = 6;
 
 private:
+    void mergeOverlapping();
+
     Rectangle m_limit;
     std::vector<Rectangle> m_rects;
 };

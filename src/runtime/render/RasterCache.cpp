@@ -239,6 +239,9 @@ std::optional<RasterCache::Placement> RasterCache::sharedRaster(const RenderNode
         }
         made.bytes =
             size_t(cairo_image_surface_get_stride(made.surface)) * size_t(cairo_image_surface_get_height(made.surface));
+        // A pose that comes back is kept only when it fits without pushing others out: when the poses that come
+        // back are more than the budget holds, pushing out the oldest (the next to come back) would miss every one.
+        if (animating && made.kept && m_budget.bytes() + made.bytes > m_budget.capacity()) made.kept = false;
         charge(made.bytes);
         ++m_rasterizations;
         m_sharedLru.push_front(std::move(made));
@@ -253,7 +256,8 @@ std::optional<RasterCache::Placement> RasterCache::sharedRaster(const RenderNode
     found->usedFrame = m_budget.render();
     const Placement placed{found->surface, snapped(found->originX - found->phaseX + m.tx),
                            snapped(found->originY - found->phaseY + m.ty)};
-    evict();
+    // A passing raster makes no room for itself: it is freed when the next render begins.
+    if (found->kept) evict();
     return placed;
 }
 

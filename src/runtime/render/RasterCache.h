@@ -48,7 +48,10 @@ struct RenderNode;
 // (the next loop of a tween) or another copy uses it in the same render: a scale or rotation tween that never
 // comes back to a pose would otherwise fill the cache with rasters used once (a growing preloader filled it in
 // three seconds at 2×). Such a pose is still rasterized (blitting a raster into each dirty rectangle it touches is
-// cheaper than drawing it directly into each), and the raster freed at the next render. A shared raster that no
+// cheaper than drawing it directly into each), and the raster freed at the next render. A pose that comes back
+// is kept only when it fits under the cap without pushing others out: poses that come back in a loop larger than
+// the cap (the swaying cook and the fires at 2×) would otherwise push out each the next to come back, and every
+// one would be rasterized again. A shared raster that no
 // render used for kSharedIdleRenders drawn renders is dropped, so the rasters of a screen left behind do not stay
 // until the cap pushes them out.
 //

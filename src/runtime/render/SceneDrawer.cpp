@@ -38,9 +38,15 @@ bool isWhole(double v) { return v == std::floor(v); }
 
 } // namespace
 
-void SceneDrawer::draw(cairo_t* cr, const Rectangle& area) {
+void SceneDrawer::draw(cairo_t* cr, const Rectangle& area, int from, int to) {
     m_cull = area;
+    m_from = from;
+    m_to = to;
     if (!m_scene.nodes().empty()) drawNode(cr, m_scene.nodes(), 0, {1, CAIRO_OPERATOR_OVER});
+}
+
+bool SceneDrawer::inRange(const List& list, int index) const {
+    return &list != &m_scene.nodes() || (index >= m_from && index < m_to);
 }
 
 void SceneDrawer::paintSource(cairo_t* cr, Paint paint) {
@@ -55,6 +61,7 @@ void SceneDrawer::paintSource(cairo_t* cr, Paint paint) {
 int SceneDrawer::drawNode(cairo_t* cr, const List& list, int index, Paint paint) {
     const RenderNode& node = list[size_t(index)];
     if (!node.bounds.intersects(m_cull)) return node.end;
+    if (&list == &m_scene.nodes() && (node.end <= m_from || index >= m_to)) return node.end;
     // An object's own blend mode replaces the one it would inherit from a single-drawing ancestor.
     if (node.blend != RenderBlend::Normal && node.blend != RenderBlend::Layer) paint.op = operatorFor(node.blend);
     if (paint.op == CAIRO_OPERATOR_DEST_OUT && m_groupDepth == 0) return node.end;
@@ -92,7 +99,8 @@ void SceneDrawer::drawBody(cairo_t* cr, const List& list, int index, Paint paint
         cairo_push_group(cr);
         ++m_groupDepth;
     }
-    if (node.content != RenderContent::None && node.ownBounds.intersects(m_cull)) drawOwn(cr, node, inner);
+    if (node.content != RenderContent::None && node.ownBounds.intersects(m_cull) && inRange(list, index))
+        drawOwn(cr, node, inner);
     for (int child = index + 1; child < node.end;)
         child = drawNode(cr, list, child, inner);
     if (group) {

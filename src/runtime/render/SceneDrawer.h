@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include <climits>
 #include <vector>
 
 namespace rt {
@@ -29,8 +30,10 @@ public:
     SceneDrawer(const SceneScanner& scene, RasterCache& cache, FilterCache* filters = nullptr)
         : m_scene(scene), m_cache(cache), m_filters(filters) {}
 
-    // Draws on `cr` (user space = image pixels, clip already limited to `area`) every node touching `area`.
-    void draw(cairo_t* cr, const Rectangle& area);
+    // Draws on `cr` (user space = image pixels, clip already limited to `area`) every node touching `area`; or
+    // only the frame's nodes from `from` on, or before `to` (a node's own drawing counts; ancestors apply their
+    // clips). A split must not cut through a subtree composited as a whole (Backdrop).
+    void draw(cairo_t* cr, const Rectangle& area, int from = 0, int to = INT_MAX);
 
 private:
     struct Paint {
@@ -48,6 +51,8 @@ private:
     Layer drawSubtree(const List& list, int index, const Rectangle& area);
     Layer applyFilters(const RenderNode& node, Layer layer) const;
     bool drawFilteredCached(cairo_t* cr, const List& list, int index, Paint paint);
+    // Whether the node's own drawing is within the frame's nodes being drawn.
+    bool inRange(const List& list, int index) const;
     void drawOwn(cairo_t* cr, const RenderNode& node, Paint paint);
     void drawBitmap(cairo_t* cr, const RenderNode& node, Paint paint);
     void drawDirect(cairo_t* cr, const RenderNode& node, Paint paint);
@@ -57,6 +62,7 @@ private:
     RasterCache& m_cache;
     FilterCache* m_filters;
     Rectangle m_cull;
+    int m_from = 0, m_to = INT_MAX;
     int m_groupDepth = 0;
     // The node whose filter layer is being drawn: its own opacity and blend apply to the filtered result.
     const RenderNode* m_filtering = nullptr;

@@ -95,12 +95,13 @@ void SceneScanner::collectMasks(const DisplayObject& object) {
 
 // Inside a filtered subtree or a mask a unit only adds to the signature of the whole (its bounds relative to the
 // filtered object, see Context); elsewhere it goes to the damage tracker.
-void SceneScanner::emitUnit(const DisplayObject& object, uint64_t signature, const Rectangle& bounds,
+void SceneScanner::emitUnit(const DisplayObject& object, int node, uint64_t signature, const Rectangle& bounds,
                             const Context& context) {
-    if (!m_gathering.empty())
+    if (!m_gathering.empty()) {
         m_gathering.back().add(signature).add(relative(bounds, context));
-    else
-        m_units.push_back({&object, signature, bounds});
+        return;
+    }
+    m_units.push_back({&object, signature, bounds, node});
 }
 
 bool SceneScanner::skip(const DisplayObject& object, Root root) {
@@ -155,7 +156,7 @@ bool SceneScanner::scanObject(const DisplayObject& object, const Context& parent
     }
     const size_t index = list.size();
     auto* container = dynamic_cast<const DisplayObjectContainer*>(&object);
-    scanOwnContent(object, container, node, here);
+    scanOwnContent(object, container, int(index), node, here);
     list.push_back(node);
     scanChildren(object, container, here, list);
 
@@ -167,7 +168,7 @@ bool SceneScanner::scanObject(const DisplayObject& object, const Context& parent
         done.leafCount += list[child].leafCount;
     }
     done.bounds = done.contentBounds;
-    if (filtered) finishFiltered(object, done, parent);
+    if (filtered) finishFiltered(object, int(index), done, parent);
     if (done.leafCount == 0) {
         list.resize(index);
         return false;
@@ -188,7 +189,7 @@ bool SceneScanner::applyScrollRect(const DisplayObject& object, RenderNode& node
     return !here.clip.isEmpty();
 }
 
-void SceneScanner::scanOwnContent(const DisplayObject& object, const DisplayObjectContainer* container,
+void SceneScanner::scanOwnContent(const DisplayObject& object, const DisplayObjectContainer* container, int index,
                                   RenderNode& node, const Context& here) {
     if (!object.hasOwnContent()) return;
     // A container's own drawing is only its graphics; anything else's is its whole local content.
@@ -208,7 +209,7 @@ void SceneScanner::scanOwnContent(const DisplayObject& object, const DisplayObje
     addRelative(s.add(here.hash), here.matrix, here).add(here.color).add(object.contentVersion());
     // Pixels written into a bitmap change its data's version, not the display object's.
     if (bitmap) s.add(bitmap->bitmapData().get()).add(bitmap->bitmapData()->version());
-    emitUnit(object, s.value(), onStage, here);
+    emitUnit(object, index, s.value(), onStage, here);
 }
 
 void SceneScanner::scanChildren(const DisplayObject& object, const DisplayObjectContainer* container,
@@ -226,7 +227,7 @@ void SceneScanner::scanChildren(const DisplayObject& object, const DisplayObject
 
 // A filtered subtree is one unit: its bounds grow by the filters' spread and are clipped only by the ancestors'
 // clips (the object's own scroll rectangle and mask clip its content, not the shadow).
-void SceneScanner::finishFiltered(const DisplayObject& object, RenderNode& node, const Context& parent) {
+void SceneScanner::finishFiltered(const DisplayObject& object, int index, RenderNode& node, const Context& parent) {
     Signature inside = m_gathering.back();
     m_gathering.pop_back();
     if (node.leafCount == 0) return;
@@ -253,7 +254,7 @@ void SceneScanner::finishFiltered(const DisplayObject& object, RenderNode& node,
     Signature s;
     s.add(key.value()).add(parent.hash).add(node.alpha).add(uint64_t(node.blend));
     s.add(node.matrix.tx - parent.origin.x).add(node.matrix.ty - parent.origin.y);
-    emitUnit(object, s.value(), node.bounds, parent);
+    emitUnit(object, index, s.value(), node.bounds, parent);
 }
 
 SceneScanner::MaskScan SceneScanner::scanMask(const DisplayObject& mask) {

@@ -38,6 +38,16 @@ public:
     const std::vector<RenderNode>& nodes() const { return m_nodes; }
     // The node list of a mask (RenderNode::maskList).
     const std::vector<RenderNode>& maskNodes(int list) const { return m_maskLists[size_t(list)]; }
+    // A drawn unit (an object's own content, or a filtered subtree as a whole) as it went to the damage tracker,
+    // and the index of its node in nodes().
+    struct Unit {
+        const DisplayObject* object;
+        uint64_t signature;
+        Rectangle bounds;
+        int node;
+    };
+    // The frame's units in drawing order (the damage tracker's visits).
+    const std::vector<Unit>& units() const { return m_units; }
 
 private:
     // What a subtree inherits from its ancestors.
@@ -63,22 +73,17 @@ private:
 
     bool scanObject(const DisplayObject& object, const Context& parent, std::vector<RenderNode>& list, Root root);
     bool applyScrollRect(const DisplayObject& object, RenderNode& node, Context& here);
-    void scanOwnContent(const DisplayObject& object, const DisplayObjectContainer* container, RenderNode& node,
-                        const Context& here);
+    void scanOwnContent(const DisplayObject& object, const DisplayObjectContainer* container, int index,
+                        RenderNode& node, const Context& here);
     void scanChildren(const DisplayObject& object, const DisplayObjectContainer* container, const Context& here,
                       std::vector<RenderNode>& list);
-    void finishFiltered(const DisplayObject& object, RenderNode& node, const Context& parent);
-    void emitUnit(const DisplayObject& object, uint64_t signature, const Rectangle& bounds, const Context& context);
+    void finishFiltered(const DisplayObject& object, int index, RenderNode& node, const Context& parent);
+    void emitUnit(const DisplayObject& object, int node, uint64_t signature, const Rectangle& bounds,
+                  const Context& context);
     MaskScan scanMask(const DisplayObject& mask);
     // Notes the masks of a subtree that is not drawn; returns false (nothing drawn).
     bool skip(const DisplayObject& object, Root root);
     void collectMasks(const DisplayObject& object);
-
-    struct Unit {
-        const DisplayObject* object;
-        uint64_t signature;
-        Rectangle bounds;
-    };
 
     // A context at the top of the image: `above` (stage coordinates) times the output scale.
     Context rootContext(const Matrix& above) const;

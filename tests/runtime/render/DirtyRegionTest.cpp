@@ -41,6 +41,14 @@ TEST_P(DirtyRegionMerge, CoversEverythingWithFewDisjointRectangles) {
             EXPECT_FALSE(region.rects()[i].intersects(region.rects()[j]));
 }
 
+// Two columns of falling things, each drawn at its old and new place: many rectangles, overlapping in columns.
+std::vector<Rectangle> columns(int count) {
+    std::vector<Rectangle> out;
+    for (int i = 0; i < count; ++i)
+        out.push_back({i % 2 == 0 ? 40.0 : 840.0, double(i / 2) * 25, 100, 40});
+    return out;
+}
+
 std::vector<Rectangle> grid(int count) {
     std::vector<Rectangle> out;
     for (int i = 0; i < count; ++i)
@@ -56,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MergeCase{"FractionsRoundOut", {{10.2, 10.7, 0.3, 0.2}}, 1, 1},
                       MergeCase{"ManyBecomeFew", grid(20), 2, DirtyRegion::kMaxMerged},
                       MergeCase{"TooManyBecomeTheirUnion", grid(40), 1, 1},
+                      MergeCase{"TooManyThatOverlapMergeFirst", columns(40), 2, 2},
                       MergeCase{"MostOfTheStageBecomesAllOfIt", {{0, 0, 900, 500}, {950, 550, 10, 10}}, 1, 1},
                       MergeCase{"ClippedToTheLimit", {{-50, -50, 60, 60}, {2000, 10, 5, 5}}, 1, 1}),
     [](const auto& info) { return info.param.name; });
