@@ -1,8 +1,8 @@
 #include "runtime/library/Library.h"
 
-#include "runtime/run/Runtime.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/library/ArtFolder.h"
+#include "runtime/run/Runtime.h"
 
 #include <gtest/gtest.h>
 
