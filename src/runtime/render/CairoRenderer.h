@@ -1,8 +1,8 @@
 #pragma once
 
 #include "runtime/geom/Rectangle.h"
-#include "runtime/render/CacheBudget.h"
 #include "runtime/render/Backdrop.h"
+#include "runtime/render/CacheBudget.h"
 #include "runtime/render/DamageTracker.h"
 #include "runtime/render/DirtyRegion.h"
 #include "runtime/render/FilterCache.h"
