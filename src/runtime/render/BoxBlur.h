@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace rt {
 
@@ -20,7 +21,8 @@ public:
     static void blur(uint8_t* data, int width, int height, int stride, int channels, int radiusX, int radiusY);
 
 private:
-    static void blurLine(uint8_t* line, int count, int step, int channels, int radius, uint32_t* scratch);
+    static void blurColumns(uint8_t* data, int width, int height, int stride, int channels, int radius,
+                            std::vector<uint32_t>& sums, std::vector<uint8_t>& kept);
 };
 
 } // namespace rt

@@ -89,12 +89,16 @@ void FilterPainter::strengthen(cairo_surface_t* mask, double strength, Coverage 
     unsigned char* data = cairo_image_surface_get_data(mask);
     const int stride = cairo_image_surface_get_stride(mask);
     const int w = cairo_image_surface_get_width(mask), h = cairo_image_surface_get_height(mask);
+    // Each of the 256 coverages maps to one value: worked out once, not once a pixel.
+    uint8_t mapped[256];
+    for (int v = 0; v < 256; ++v) {
+        const double a = coverage == Coverage::Undrawn ? 255 - v : v;
+        mapped[v] = uint8_t(std::clamp(std::lround(a * strength), 0l, 255l));
+    }
     for (int y = 0; y < h; ++y) {
         unsigned char* row = data + size_t(y) * size_t(stride);
-        for (int x = 0; x < w; ++x) {
-            double a = coverage == Coverage::Undrawn ? 255 - row[x] : row[x];
-            row[x] = uint8_t(std::clamp(std::lround(a * strength), 0l, 255l));
-        }
+        for (int x = 0; x < w; ++x)
+            row[x] = mapped[row[x]];
     }
     cairo_surface_mark_dirty(mask);
 }
