@@ -7,18 +7,19 @@ namespace rt {
 // part it needs from code that has no handle on the run. An instance stays current until its destruction ends.
 template <class T> class Current {
 public:
-    static T* current() { return s_current; }
+    // The cast waits for a caller: while T is being made, `this` is not a T yet.
+    static T* current() { return static_cast<T*>(s_current); }
 
     Current(const Current&) = delete;
     Current& operator=(const Current&) = delete;
 
 protected:
-    Current() : m_previous(s_current) { s_current = static_cast<T*>(this); }
+    Current() : m_previous(s_current) { s_current = this; }
     ~Current() { s_current = m_previous; }
 
 private:
-    T* m_previous;
-    static inline T* s_current = nullptr;
+    Current* m_previous;
+    static inline Current* s_current = nullptr;
 };
 
 } // namespace rt
