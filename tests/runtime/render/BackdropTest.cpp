@@ -12,17 +12,6 @@
 namespace rt::test {
 namespace {
 
-std::shared_ptr<Shape> disc(double x, double y, double radius, uint32_t color) {
-    auto shape = make<Shape>();
-    shape->graphics().lineStyle(2, 0x301810);
-    shape->graphics().beginFill(color);
-    shape->graphics().drawCircle(0, 0, radius);
-    shape->graphics().endFill();
-    shape->setX(x);
-    shape->setY(y);
-    return shape;
-}
-
 // A kitchen in miniature: a room, furniture, a flame that sways in place under a counter, a faded group, a masked and a
 // shadowed shape, all in a scenery sprite; over it, fires falling down both sides (most of the stage redrawn each
 // frame).
@@ -75,16 +64,16 @@ struct Kitchen {
             fire->setY(fire->y() + 17.25);
         while (fires->numChildren() > 0 && fires->getChildAt(0)->y() > 230)
             fires->removeChildAt(0);
-        if (frame % 2 == 0) fires->addChild(disc(frame % 4 == 0 ? 40.5 : 280.25, -20, 22, 0xE8452C));
+        if (frame % 2 == 0) fires->addChild(discShape(frame % 4 == 0 ? 40.5 : 280.25, -20, 22, 0xE8452C, 0x301810));
     }
 
     std::shared_ptr<Sprite> scenery = make<Sprite>();
     std::vector<std::shared_ptr<Shape>> furniture;
-    std::shared_ptr<Shape> flame = disc(160, 150, 14, 0xFF8A3D);
+    std::shared_ptr<Shape> flame = discShape(160, 150, 14, 0xFF8A3D, 0x301810);
     std::shared_ptr<Sprite> faded = make<Sprite>();
     std::shared_ptr<Sprite> masked = make<Sprite>();
     std::shared_ptr<Shape> mask = make<Shape>();
-    std::shared_ptr<Shape> shadowed = disc(60, 170, 12, 0x40C040);
+    std::shared_ptr<Shape> shadowed = discShape(60, 170, 12, 0x40C040, 0x301810);
     std::shared_ptr<Sprite> fires = make<Sprite>();
 };
 

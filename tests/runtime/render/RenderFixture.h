@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace rt::test {
 
@@ -41,6 +42,19 @@ inline std::shared_ptr<Shape> rectShape(double x, double y, double w, double h, 
     shape->graphics().beginFill(color);
     shape->graphics().drawRect(x, y, w, h);
     shape->graphics().endFill();
+    return shape;
+}
+
+// A filled circle centred on (x, y), with a 2-pixel outline when one is given.
+inline std::shared_ptr<Shape> discShape(double x, double y, double radius, uint32_t color,
+                                        std::optional<uint32_t> outline = std::nullopt) {
+    auto shape = make<Shape>();
+    if (outline) shape->graphics().lineStyle(2, *outline);
+    shape->graphics().beginFill(color);
+    shape->graphics().drawCircle(0, 0, radius);
+    shape->graphics().endFill();
+    shape->setX(x);
+    shape->setY(y);
     return shape;
 }
 

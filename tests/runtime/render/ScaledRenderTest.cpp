@@ -12,20 +12,10 @@ using namespace rt::test;
 
 namespace {
 
-std::shared_ptr<Shape> disc(double x, double y, double radius, uint32_t color) {
-    auto shape = make<Shape>();
-    shape->graphics().beginFill(color);
-    shape->graphics().drawCircle(0, 0, radius);
-    shape->graphics().endFill();
-    shape->setX(x);
-    shape->setY(y);
-    return shape;
-}
-
 // A rectangle, a scaled disc and a drop-shadowed square (its blur and offset must grow with the image).
 void buildScene(Stage& stage) {
     stage.addChild(rectShape(10.5, 12.25, 50, 30, 0x2040C0));
-    auto round = disc(120.25, 60.5, 31.3, 0xFF0000);
+    auto round = discShape(120.25, 60.5, 31.3, 0xFF0000);
     round->setScaleY(1.2);
     stage.addChild(round);
     auto square = rectShape(0, 0, 30, 30, 0x20A040);
@@ -81,7 +71,7 @@ TEST(ScaledRender, TwiceTheSizeMatchesTheStageSizeRenderDownsampled) {
 
 TEST(ScaledRender, HitTestsInStageUnitsAgreeWithTheDrawnPixelsAtTwiceTheSize) {
     RenderScene scene;
-    auto round = disc(100.25, 60.5, 37.3, 0xFF0000);
+    auto round = discShape(100.25, 60.5, 37.3, 0xFF0000);
     round->setScaleY(1.2);
     scene.stage().addChild(round);
     scene.renderer.setScale(2);
