@@ -1,6 +1,8 @@
 #include "runtime/render/CacheBudget.h"
 
+#if defined(__GLIBC__)
 #include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <limits>
@@ -49,7 +51,10 @@ void CacheBudget::release(uint64_t usedBefore) {
 void CacheBudget::settle() {
     m_high = std::max(m_high, m_bytes);
     if (m_high - m_bytes < kReturnBytes) return;
+#if defined(__GLIBC__)
+    // glibc keeps freed memory in its arenas until asked; the other platforms' allocators purge on their own.
     malloc_trim(0);
+#endif
     ++m_returns;
     m_high = m_bytes;
 }
