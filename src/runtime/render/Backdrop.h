@@ -12,6 +12,7 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace rt {
 
+class DisplayObject;
 class SceneScanner;
 
 // A picture of the bottom of the stage: the background colour and the frame's first units (in drawing order),
@@ -53,6 +54,8 @@ public:
     cairo_t* context() const;
     // Copies the picture into the clip of `cr` (user space = image pixels).
     void paint(cairo_t* cr) const;
+    // Makes the next render redraw the object's unit in the picture, if it is under the cut.
+    void redrawNext(const DisplayObject& object) { m_tracker.redrawNext(object); }
     // Drops the picture (the next one comes after kStableRenders renders that gain).
     void clear();
     // The picture's memory in bytes (0 without one).

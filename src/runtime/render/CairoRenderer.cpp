@@ -72,7 +72,8 @@ void CairoRenderer::ensureSurface(const Stage& stage) {
 }
 
 bool CairoRenderer::upToDate(const Stage& stage) const {
-    return !m_fullRedraw && stage.changeCount() == m_lastChangeCount && m_lastStage.lock().get() == &stage;
+    return !m_fullRedraw && !m_settling && stage.changeCount() == m_lastChangeCount &&
+           m_lastStage.lock().get() == &stage;
 }
 
 bool CairoRenderer::render(Stage& stage) {
@@ -95,6 +96,13 @@ bool CairoRenderer::render(Stage& stage) {
     m_lastDirty = m_region.rects();
     if (m_lastDirty.empty()) return false;
     drawDirty(m_backdropEnabled && m_backdrop.plan(m_scanner, m_damage, m_region, m_width, m_height));
+    // Copies drawn near where they stand (on the move) are drawn where they stand in the next render, whether or
+    // not they move on.
+    for (const DisplayObject* object : m_cache.approximate()) {
+        m_damage.redrawNext(*object);
+        m_backdrop.redrawNext(*object);
+    }
+    m_settling = !m_cache.approximate().empty();
     // What the screen before used and this one does not is not likely to come back soon.
     if (screenChanged()) m_budget.release(m_budget.render());
     m_budget.settle();

@@ -103,6 +103,8 @@ private:
     int m_outputWidth = 0, m_outputHeight = 0;
     uint32_t m_background = 0xFFFFFF;
     bool m_fullRedraw = true;
+    // The last render drew copies near where they stand: the next one redraws them even if nothing changed.
+    bool m_settling = false;
     std::weak_ptr<const Object> m_lastStage;
     uint64_t m_lastChangeCount = 0;
     SceneScanner m_scanner;

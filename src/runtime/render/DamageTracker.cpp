@@ -24,12 +24,18 @@ void DamageTracker::visit(const DisplayObject& object, uint64_t signature, const
         record.order = -1;
     }
     bool fresh = inserted || stale;
-    bool changed = fresh || record.signature != signature || record.bounds != bounds;
+    bool changed = fresh || record.redraw || record.signature != signature || record.bounds != bounds;
+    record.redraw = false;
     if (changed && !fresh) m_oldBounds.push_back(record.bounds);
     m_visits.push_back({&record, fresh ? -1 : record.order, changed});
     record.signature = signature;
     record.bounds = bounds;
     record.frame = m_frame;
+}
+
+void DamageTracker::redrawNext(const DisplayObject& object) {
+    auto found = m_records.find(&object);
+    if (found != m_records.end()) found->second.redraw = true;
 }
 
 // Marks as changed the units outside the longest subsequence whose previous orders still increase (patience

@@ -26,6 +26,9 @@ public:
     void begin();
     // Records a unit of this frame, in drawing order.
     void visit(const DisplayObject& object, uint64_t signature, const Rectangle& bounds);
+    // Makes the next frame count the object's unit as changed, whatever its signature (it was drawn only near
+    // where it stands); nothing when the object has no unit here.
+    void redrawNext(const DisplayObject& object);
     // Ends the frame: adds the damage to `region` and forgets the units that were not visited.
     void finish(DirtyRegion& region);
     // Whether the frame's unit number `visit` (in drawing order) damaged: new, changed or moved in the stacking
@@ -45,6 +48,7 @@ private:
         Rectangle bounds;
         uint64_t frame = 0;
         int order = -1;
+        bool redraw = false;
     };
     struct Visit {
         Record* record;

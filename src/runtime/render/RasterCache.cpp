@@ -36,6 +36,7 @@ void RasterCache::clear() {
     m_shared.clear();
     m_seenOnce.clear();
     m_passing.clear();
+    m_approximate.clear();
     refund(m_bytes);
 }
 
@@ -68,6 +69,7 @@ void RasterCache::beginFrame() {
             ++it;
         }
     }
+    m_approximate.clear();
     // The passing rasters of the last render: only the ones a copy came back to stay.
     std::vector<SharedList::iterator> passing;
     passing.swap(m_passing);
@@ -214,23 +216,33 @@ cairo_surface_t* RasterCache::rasterize(const RenderNode& node, double maxPixels
 std::optional<RasterCache::Placement> RasterCache::sharedRaster(const RenderNode& node, uint64_t content) {
     const Matrix& m = node.matrix;
     const SharedKey key{content, m.a, m.b, m.c, m.d, node.color};
+    Entry& entry = entryFor(node.object);
     const bool animating =
-        noteKey(entryFor(node.object), Key{node.object->contentVersion(), nullptr, 0, m.a, m.b, m.c, m.d, node.color});
+        noteKey(entry, Key{node.object->contentVersion(), nullptr, 0, m.a, m.b, m.c, m.d, node.color});
+    const bool moving = noteMove(entry, m);
     const double phaseX = m.tx - std::floor(m.tx), phaseY = m.ty - std::floor(m.ty);
-    auto near = [](double a, double b) {
+    auto apart = [](double a, double b) {
         const double d = std::fabs(a - b);
-        return std::min(d, 1 - d) <= kSnap;
+        return std::min(d, 1 - d);
     };
     std::vector<SharedList::iterator>& slot = m_shared[key];
+    // The raster at this phase; or, for a copy on the move, the one of its pose nearest to it.
     SharedList::iterator found = m_sharedLru.end();
-    for (auto raster : slot)
-        if (near(raster->phaseX, phaseX) && near(raster->phaseY, phaseY)) found = raster;
+    double nearest = moving ? 1 : kSnap;
+    for (auto raster : slot) {
+        const double distance = std::max(apart(raster->phaseX, phaseX), apart(raster->phaseY, phaseY));
+        if (distance <= nearest) {
+            found = raster;
+            nearest = distance;
+        }
+    }
     if (found == m_sharedLru.end()) {
         SharedRaster made;
         made.key = key;
         made.madeFor = node.object;
         const double maxPixels = (animating ? kSharedAnimatingPixels : kMaxRasterPixels) * m_budget.pixelScale();
-        made.kept = !animating || seenBefore(key, phaseX, phaseY);
+        // A pose on the move comes back at any phase, and any phase serves it.
+        made.kept = !animating || (moving ? seenBefore(key, 0, 0) : seenBefore(key, phaseX, phaseY));
         made.surface = rasterize(node, maxPixels, made.kept ? Lifetime::Kept : Lifetime::Passing, made.originX,
                                  made.originY, made.phaseX, made.phaseY);
         if (!made.surface) {
@@ -254,11 +266,25 @@ std::optional<RasterCache::Placement> RasterCache::sharedRaster(const RenderNode
         m_sharedLru.splice(m_sharedLru.begin(), m_sharedLru, found);
     }
     found->usedFrame = m_budget.render();
-    const Placement placed{found->surface, snapped(found->originX - found->phaseX + m.tx),
-                           snapped(found->originY - found->phaseY + m.ty)};
+    if (nearest > kSnap) m_approximate.push_back(node.object);
+    // At its own phase a raster lands on whole pixels; a copy on the move is put on the nearest whole pixels (it
+    // stands up to half a pixel off while it moves, and is redrawn at its phase when it stops).
+    const Placement placed{found->surface, std::round(found->originX - found->phaseX + m.tx),
+                           std::round(found->originY - found->phaseY + m.ty)};
     // A passing raster makes no room for itself: it is freed when the next render begins.
     if (found->kept) evict();
     return placed;
+}
+
+bool RasterCache::noteMove(Entry& entry, const Matrix& m) {
+    if (entry.movedFrame != m_budget.render()) {
+        entry.moving = entry.movedFrame != 0 && entry.movedFrame + 1 == m_budget.render() &&
+                       (entry.lastX != m.tx || entry.lastY != m.ty);
+        entry.lastX = m.tx;
+        entry.lastY = m.ty;
+        entry.movedFrame = m_budget.render();
+    }
+    return entry.moving;
 }
 
 std::optional<RasterCache::Placement> RasterCache::vectorRaster(const RenderNode& node) {

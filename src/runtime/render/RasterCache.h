@@ -42,9 +42,13 @@ struct RenderNode;
 // rasters are kept by content, transform, colour and phase rather than by object, so that many copies of a symbol
 // (fifteen falling fires) and the repeating frames of a tween (a flame that sways in a loop) reuse the rasters of
 // one another and of earlier loops instead of drawing directly every frame. A shared raster serves a placement
-// whose phase is within kSnap of the one it was made at, as an object's own raster does. While an object's
-// transform changes render after render, rasters are made for it only when small (kSharedAnimatingPixels), and a
-// pose's raster is kept past its render only when the pose was seen before within kSharedIdleRenders drawn renders
+// whose phase is within kSnap of the one it was made at, and is then blitted at whole pixels. A copy on the move
+// (its position changed since the render before: a fire falling) is served by its pose's raster at any phase, put on
+// the nearest whole pixels: it stands up to half a pixel off while it moves, and is rasterized at its own phase when
+// it stops. Falling copies would otherwise each need their own raster of every pose at every phase they pass, and
+// painting at the fraction (as an object's own raster is) costs a filtered blit and softens the edges. While an
+// object's transform changes render after render, rasters are made for it only when small (kSharedAnimatingPixels), and
+// a pose's raster is kept past its render only when the pose was seen before within kSharedIdleRenders drawn renders
 // (the next loop of a tween) or another copy uses it in the same render: a scale or rotation tween that never
 // comes back to a pose would otherwise fill the cache with rasters used once (a growing preloader filled it in
 // three seconds at 2×). Such a pose is still rasterized (blitting a raster into each dirty rectangle it touches is
@@ -93,6 +97,8 @@ public:
     // A copy of a bitmap with the node's colour transform applied, drawn like the bitmap itself.
     cairo_surface_t* tintedBitmap(const RenderNode& node, const BitmapData& data);
 
+    // The copies drawn by this render's rasters up to half a pixel off where they stand (copies on the move).
+    const std::vector<const DisplayObject*>& approximate() const { return m_approximate; }
     // How many rasters (vector or tinted) have been made since the cache was created.
     uint64_t rasterizations() const { return m_rasterizations; }
     // The bytes of the rasters kept (the budget counts them with the filtered layers).
@@ -143,6 +149,10 @@ private:
         Key lastSeen;
         uint64_t lastSeenFrame = 0;
         int changeStreak = 0;
+        // For telling a copy on the move (its position changed since the render before) from one standing.
+        double lastX = 0, lastY = 0;
+        uint64_t movedFrame = 0;
+        bool moving = false;
         uint64_t usedFrame = 0;
         std::list<const DisplayObject*>::iterator lru;
     };
@@ -160,6 +170,8 @@ private:
     void dropShared(SharedList::iterator raster);
     Entry& entryFor(const DisplayObject* object);
     bool noteKey(Entry& entry, const Key& key);
+    // Whether the object's position changed between the last render and this one.
+    bool noteMove(Entry& entry, const Matrix& m);
     void store(Entry& entry, cairo_surface_t* surface);
     void dropSurface(Entry& entry);
     // Trims the budget, sparing the rasters of the render in progress (their surfaces may be in use).
@@ -179,6 +191,7 @@ private:
     std::unordered_map<uint64_t, uint64_t> m_seenOnce;
     // The shared rasters made in this render and not kept (yet): dropped when the next one begins.
     std::vector<SharedList::iterator> m_passing;
+    std::vector<const DisplayObject*> m_approximate;
     CacheBudget& m_budget;
     size_t m_bytes = 0;
     uint64_t m_rasterizations = 0;
