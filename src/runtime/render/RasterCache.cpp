@@ -13,6 +13,18 @@
 
 namespace rt {
 
+namespace {
+
+// How far apart two sub-pixel phases are, across the pixel boundary too (0.95 and 0.05 are 0.1 apart).
+double phaseApart(double a, double b) {
+    const double d = std::fabs(a - b);
+    return std::min(d, 1 - d);
+}
+
+double phaseOf(double v) { return v - std::floor(v); }
+
+} // namespace
+
 double RasterCache::snapped(double v) {
     const double whole = std::round(v);
     return std::fabs(v - whole) <= kSnap ? whole : v;
@@ -192,8 +204,8 @@ cairo_surface_t* RasterCache::rasterize(const RenderNode& node, double maxPixels
                                         int& originY, double& phaseX, double& phaseY) {
     const Matrix& m = node.matrix;
     // The raster covers the transformed bounds at the current sub-pixel phase, plus a pixel of antialiasing.
-    phaseX = m.tx - std::floor(m.tx);
-    phaseY = m.ty - std::floor(m.ty);
+    phaseX = phaseOf(m.tx);
+    phaseY = phaseOf(m.ty);
     Rectangle box = Matrix{m.a, m.b, m.c, m.d, 0, 0}.transformRect(node.ownLocal);
     originX = int(std::floor(box.x + phaseX)) - 1;
     originY = int(std::floor(box.y + phaseY)) - 1;
@@ -220,17 +232,13 @@ std::optional<RasterCache::Placement> RasterCache::sharedRaster(const RenderNode
     const bool animating =
         noteKey(entry, Key{node.object->contentVersion(), nullptr, 0, m.a, m.b, m.c, m.d, node.color});
     const bool moving = noteMove(entry, m);
-    const double phaseX = m.tx - std::floor(m.tx), phaseY = m.ty - std::floor(m.ty);
-    auto apart = [](double a, double b) {
-        const double d = std::fabs(a - b);
-        return std::min(d, 1 - d);
-    };
+    const double phaseX = phaseOf(m.tx), phaseY = phaseOf(m.ty);
     std::vector<SharedList::iterator>& slot = m_shared[key];
     // The raster at this phase; or, for a copy on the move, the one of its pose nearest to it.
     SharedList::iterator found = m_sharedLru.end();
     double nearest = moving ? 1 : kSnap;
     for (auto raster : slot) {
-        const double distance = std::max(apart(raster->phaseX, phaseX), apart(raster->phaseY, phaseY));
+        const double distance = std::max(phaseApart(raster->phaseX, phaseX), phaseApart(raster->phaseY, phaseY));
         if (distance <= nearest) {
             found = raster;
             nearest = distance;
@@ -293,7 +301,12 @@ std::optional<RasterCache::Placement> RasterCache::vectorRaster(const RenderNode
     Entry& entry = entryFor(node.object);
     Key key{node.object->contentVersion(), nullptr, 0, m.a, m.b, m.c, m.d, node.color};
     bool animating = noteKey(entry, key);
-    if (!entry.surface || !(entry.key == key)) {
+    const bool moving = noteMove(entry, m);
+    // Off the phase its raster was made at: put on the nearest whole pixels while it moves, rasterized again at its
+    // own phase once it stands.
+    const bool offPhase = entry.surface && std::max(phaseApart(entry.phaseX, phaseOf(m.tx)),
+                                                    phaseApart(entry.phaseY, phaseOf(m.ty))) > kSnap;
+    if (!entry.surface || !(entry.key == key) || (offPhase && !moving)) {
         dropSurface(entry);
         if (animating) return std::nullopt;
         int ox = 0, oy = 0;
@@ -308,9 +321,11 @@ std::optional<RasterCache::Placement> RasterCache::vectorRaster(const RenderNode
         entry.phaseX = phaseX;
         entry.phaseY = phaseY;
         evict();
+    } else if (offPhase) {
+        m_approximate.push_back(node.object);
     }
-    return Placement{entry.surface, snapped(entry.originX - entry.phaseX + m.tx),
-                     snapped(entry.originY - entry.phaseY + m.ty)};
+    return Placement{entry.surface, std::round(entry.originX - entry.phaseX + m.tx),
+                     std::round(entry.originY - entry.phaseY + m.ty)};
 }
 
 cairo_surface_t* RasterCache::tintedBitmap(const RenderNode& node, const BitmapData& data) {

@@ -88,8 +88,8 @@ struct Playground {
 };
 
 // The incremental image must equal what a renderer that never drew before makes of the same stage.
-// With whole-pixel moves the two must agree exactly (up to rounding); a raster moved by a fraction of a pixel is
-// resampled (RasterCache::kSnap) where a fresh render rasterizes at that phase, so edges may differ by `tolerance`.
+// They agree up to rounding, a move by a fraction of a pixel too once it stands (the render after it redraws it at
+// its phase); content drawn straight through where a fresh render rasterizes it may differ by `tolerance`.
 void expectSameAsFullRender(RenderScene& scene, const std::string& label, int tolerance = 1) {
     CairoRenderer fresh;
     fresh.render(scene.stage());
@@ -114,7 +114,6 @@ struct Change {
     std::string name;
     std::function<void(Playground&)> apply;
     bool local; // touches a small part of the stage
-    int tolerance = 1;
     friend void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -129,14 +128,16 @@ TEST_P(CairoRendererChange, RedrawsOnlyWhatChangedAndMatchesAFullRedraw) {
     if (GetParam().local) {
         EXPECT_LT(dirtyArea(scene.renderer), 0.25 * 320 * 200);
     }
-    expectSameAsFullRender(scene, GetParam().name, GetParam().tolerance);
+    // What a move drew on the nearest whole pixels is drawn where it stands by the render after.
+    scene.render();
+    expectSameAsFullRender(scene, GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CairoRendererChange,
     ::testing::Values(
         Change{"Move", [](Playground& p) { p.shapes[3]->setX(p.shapes[3]->x() + 50); }, true},
-        Change{"MoveByAFraction", [](Playground& p) { p.shapes[3]->setX(p.shapes[3]->x() + 50.5); }, true, 48},
+        Change{"MoveByAFraction", [](Playground& p) { p.shapes[3]->setX(p.shapes[3]->x() + 50.5); }, true},
         Change{"MoveIntoShadow", [](Playground& p) { p.shapes[20]->setY(118); }, true},
         Change{"Redraw",
                [](Playground& p) {

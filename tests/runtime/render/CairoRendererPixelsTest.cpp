@@ -340,7 +340,8 @@ TEST(CairoRendererPixels, BitmapSmoothingDecidesScaledEdges) {
     }
 }
 
-// A cached raster moved by a fractional offset must land where drawing it there directly would.
+// A cached raster moved by a fractional offset lands, once it stands, where drawing it there directly would: the
+// render after the move draws it there with nothing else changed.
 TEST(CairoRendererPixels, FractionalMovesMatchDirectDrawing) {
     RenderScene scene;
     auto bar = rectShape(0, 0, 20, 20, 0x000000);
@@ -349,7 +350,8 @@ TEST(CairoRendererPixels, FractionalMovesMatchDirectDrawing) {
     scene.render();
     for (double x : {30.5, 31.25, 47.75}) {
         bar->setX(x);
-        scene.render();
+        ASSERT_TRUE(scene.render());
+        ASSERT_TRUE(scene.render()) << x;
         double left = x - std::floor(x);
         int edge = int(std::floor(x));
         uint32_t expected = 0x010101u * uint32_t(std::lround(255 * left)); // coverage 1 - left of black over white

@@ -81,34 +81,47 @@ TEST(SharedRasterTest, ACopyDrawnOnByCodeStopsSharing) {
     EXPECT_TRUE(colorNear(art.pixel(100, 20), 0xFF0000));
 }
 
-// Copies on the move draw their pose's one raster whatever phase they pass, on whole pixels; once they stop, each is
-// rasterized at its own phase and drawn as a copy placed there from the start, with no change on the stage needed.
-TEST(SharedRasterTest, CopiesOnTheMoveShareOneRasterAndAreExactWhenTheyStop) {
-    SharedArt art;
-    auto falling = art.place(10.3, 10);
-    auto drifting = art.place(120.7, 60.6);
-    ASSERT_TRUE(art.render());
-    ASSERT_EQ(art.renderer.cache().rasterizations(), 2u);
-    for (int step = 1; step <= 6; ++step) {
-        falling->setY(10 + 7.37 * step);
-        drifting->setX(120.7 - 3.21 * step);
+// Objects on the move draw their one raster whatever phase they pass, on whole pixels; once they stop, each is
+// rasterized at its own phase and drawn as if placed there from the start, with no change on the stage needed. The
+// same for copies of a symbol (one raster for both) and for drawings made by code (a raster each).
+TEST(SharedRasterTest, ObjectsOnTheMoveKeepTheirRasterAndAreExactWhenTheyStop) {
+    for (const bool copies : {true, false}) {
+        SCOPED_TRACE(copies ? "copies of a symbol" : "drawn by code");
+        auto place = [copies](SharedArt& art, double x, double y) {
+            if (copies) return art.place(x, y);
+            std::shared_ptr<DisplayObject> square = rt::test::rectShape(0, 0, 20, 20, 0xFF0000);
+            square->setX(x);
+            square->setY(y);
+            art.stage().addChild(square);
+            return square;
+        };
+        const uint64_t made = 2; // two phases, or two drawings
+        SharedArt art;
+        auto falling = place(art, 10.3, 10);
+        auto drifting = place(art, 120.7, 60.6);
         ASSERT_TRUE(art.render());
-        // Inside both squares, and clear of where the falling one was (no trail).
-        EXPECT_TRUE(colorNear(art.pixel(20, int(falling->y()) + 10), 0xFF0000)) << step;
-        EXPECT_TRUE(colorNear(art.pixel(int(drifting->x()) + 10, 70), 0xFF0000)) << step;
-        EXPECT_TRUE(colorNear(art.pixel(20, int(falling->y()) - 3), 0xFFFFFF)) << step;
-    }
-    EXPECT_EQ(art.renderer.cache().rasterizations(), 2u);
+        ASSERT_EQ(art.renderer.cache().rasterizations(), made);
+        for (int step = 1; step <= 6; ++step) {
+            falling->setY(10 + 7.37 * step);
+            drifting->setX(120.7 - 3.21 * step);
+            ASSERT_TRUE(art.render());
+            // Inside both squares, and clear of where the falling one was (no trail).
+            EXPECT_TRUE(colorNear(art.pixel(20, int(falling->y()) + 10), 0xFF0000)) << step;
+            EXPECT_TRUE(colorNear(art.pixel(int(drifting->x()) + 10, 70), 0xFF0000)) << step;
+            EXPECT_TRUE(colorNear(art.pixel(20, int(falling->y()) - 3), 0xFFFFFF)) << step;
+        }
+        EXPECT_EQ(art.renderer.cache().rasterizations(), made);
 
-    // Nothing changes, and yet the next render draws the two where they stand; then nothing is left to draw.
-    ASSERT_TRUE(art.render());
-    EXPECT_EQ(art.renderer.cache().rasterizations(), 4u);
-    EXPECT_FALSE(art.render());
-    SharedArt still;
-    still.place(falling->x(), falling->y());
-    still.place(drifting->x(), drifting->y());
-    ASSERT_TRUE(still.render());
-    for (auto [x, y] : {std::pair{10, 20}, std::pair{20, int(falling->y())}, std::pair{int(drifting->x()), 70},
-                        std::pair{int(drifting->x()) + 20, 80}})
-        EXPECT_EQ(art.pixel(x, y), still.pixel(x, y)) << x << "," << y;
+        // Nothing changes, and yet the next render draws the two where they stand; then nothing is left to draw.
+        ASSERT_TRUE(art.render());
+        EXPECT_EQ(art.renderer.cache().rasterizations(), made + 2);
+        EXPECT_FALSE(art.render());
+        SharedArt still;
+        place(still, falling->x(), falling->y());
+        place(still, drifting->x(), drifting->y());
+        ASSERT_TRUE(still.render());
+        for (auto [x, y] : {std::pair{10, 20}, std::pair{20, int(falling->y())}, std::pair{int(drifting->x()), 70},
+                            std::pair{int(drifting->x()) + 20, 80}})
+            EXPECT_EQ(art.pixel(x, y), still.pixel(x, y)) << x << "," << y;
+    }
 }
