@@ -54,12 +54,14 @@ void reportDrawn(benchmark::State& state, long drawn, const ArtRun* run = nullpt
     state.counters["tickUs"] = run->tickSeconds * 1e6 / n;
     state.counters["renderUs"] = run->renderSeconds * 1e6 / n;
     state.counters["dirtyShare"] = run->dirtyPixels / n / (double(run->renderer.width()) * run->renderer.height());
+    state.counters["rasters"] = run->rasters / n;
 }
 
 // Draws the screen at the benchmark's scale (its argument) from now on; the first render at it draws everything.
 void scaleTo(benchmark::State& state, ArtRun& run) {
     run.renderer.setScale(double(state.range(0)));
     run.renderer.render(run.runtime.stage());
+    run.rastersBefore = run.renderer.cache().rasterizations();
 }
 
 // Times frames of a screen: before each, the screen's input for it (a drag, a tap), then the tick and the render.
