@@ -29,11 +29,11 @@ struct RenderNode;
 // a translation, which needs no new raster. Any other change of the linear part (scale, rotation) rasterizes
 // again, which is cheaper and sharper than resampling.
 //
-// Placement: a raster is drawn at the sub-pixel phase of the position it was made for. When the object later
-// stands at a position whose phase differs by at most kSnap pixels from it, the raster is blitted at whole pixels
-// (an exact copy); otherwise it is painted at the fractional offset with bilinear filtering, which costs a little
-// more and softens edges by under a pixel while the object moves — the price of not re-rasterizing every moving
-// frame.
+// Placement: a raster is drawn at the sub-pixel phase of the position it was made for, and always blitted at whole
+// pixels (an exact copy). When the object later stands at a position whose phase differs by at most kSnap pixels
+// from it, that is where it stands. An object on the move (its position changed since the render before) at another
+// phase is put on the nearest whole pixels, up to half a pixel off, so that it need not be rasterized every moving
+// frame; approximate() lists it, and once it stands it is rasterized at its own phase.
 //
 // Content whose raster was remade in two renders running is drawn directly instead of being cached, until it
 // holds still; so is content whose raster would be huge.
@@ -73,7 +73,7 @@ public:
     static constexpr uint64_t kSharedIdleRenders = 60;
     static constexpr double kSharedAnimatingPixels = 256.0 * 256.0;
 
-    // A raster and where to paint it in stage coordinates (whole pixels when snapped).
+    // A raster and where to paint it in image pixels (whole pixels).
     struct Placement {
         cairo_surface_t* surface;
         double x, y;

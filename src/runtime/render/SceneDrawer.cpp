@@ -204,9 +204,9 @@ void SceneDrawer::drawOwn(cairo_t* cr, const RenderNode& node, Paint paint) {
         drawDirect(cr, node, paint);
         return;
     }
+    // Rasters are placed on whole pixels: a copy.
     cairo_set_source_surface(cr, placed->surface, placed->x, placed->y);
-    cairo_pattern_set_filter(cairo_get_source(cr),
-                             isWhole(placed->x) && isWhole(placed->y) ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     paintSource(cr, paint);
 }
 
