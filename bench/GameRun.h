@@ -83,14 +83,12 @@ struct ArtRun {
         renderSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - ticked).count();
         for (const rt::Rectangle& r : renderer.lastDirtyRects())
             dirtyPixels += r.width * r.height;
-        rasters = double(renderer.cache().rasterizations() - rastersBefore);
         return drawn;
     }
     double tickSeconds = 0, renderSeconds = 0;
     // The area the renders drew, in stage pixels.
     double dirtyPixels = 0;
-    // The rasters the renders made (from the cache's count when frames began to be timed).
-    double rasters = 0;
+    // The cache's count of rasters made when frames began to be timed.
     uint64_t rastersBefore = 0;
 };
 

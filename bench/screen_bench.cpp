@@ -54,7 +54,7 @@ void reportDrawn(benchmark::State& state, long drawn, const ArtRun* run = nullpt
     state.counters["tickUs"] = run->tickSeconds * 1e6 / n;
     state.counters["renderUs"] = run->renderSeconds * 1e6 / n;
     state.counters["dirtyShare"] = run->dirtyPixels / n / (double(run->renderer.width()) * run->renderer.height());
-    state.counters["rasters"] = run->rasters / n;
+    state.counters["rasters"] = double(run->renderer.cache().rasterizations() - run->rastersBefore) / n;
 }
 
 // Draws the screen at the benchmark's scale (its argument) from now on; the first render at it draws everything.
