@@ -32,6 +32,7 @@
 #include "runtime/sdl/SdlLoop.h"
 #include "runtime/sdl/SdlWindow.h"
 #include "runtime/sound/SoundMixer.h"
+#include "runtime/text/FontSystem.h"
 #include "runtime/time/Timer.h"
 
 #include <chrono>
@@ -46,6 +47,8 @@ Runner::Runner(RunnerOptions options) : m_options(std::move(options)) {}
 Runner::~Runner() = default;
 
 int Runner::run() {
+    // Every run lays out text soon after the art is read; the fonts get ready meanwhile.
+    rt::FontSystem::prepareInBackground();
     if (m_options.gallery) return runGallery();
     switch (m_options.mode) {
     case RunnerOptions::Mode::Headless:

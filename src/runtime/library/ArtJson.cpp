@@ -82,6 +82,22 @@ const nlohmann::json* field(const nlohmann::json& obj, const char* key) {
 
 } // namespace
 
+const nlohmann::json& member(const nlohmann::json& obj, const char* key, const nlohmann::json& fallback) {
+    if (!obj.is_object()) return fallback;
+    auto it = obj.find(key);
+    return it == obj.end() ? fallback : *it;
+}
+
+const nlohmann::json& emptyJson() {
+    static const nlohmann::json empty;
+    return empty;
+}
+
+const nlohmann::json& emptyJsonList() {
+    static const nlohmann::json empty = nlohmann::json::array();
+    return empty;
+}
+
 double readNumber(const nlohmann::json& obj, const char* key, double fallback, const ArtContext& ctx) {
     const auto* v = field(obj, key);
     if (!v) return fallback;

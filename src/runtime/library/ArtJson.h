@@ -34,6 +34,13 @@ std::vector<uint8_t> readAssetFile(const std::filesystem::path& path, std::uintm
 // Parses a JSON file with the size and nesting bounds above; errors name the file and the parser's position.
 nlohmann::json parseArtJson(const std::filesystem::path& path, const std::string& shownName);
 
+// The value of a field, or `fallback` when the object has none; a reference into the document, never a copy (a
+// clip's layers are most of its file).
+const nlohmann::json& member(const nlohmann::json& obj, const char* key, const nlohmann::json& fallback);
+// The shared empty values to fall back on.
+const nlohmann::json& emptyJson();
+const nlohmann::json& emptyJsonList();
+
 // Typed field readers: a missing field gives the default, a field of the wrong type fails with its key.
 double readNumber(const nlohmann::json& obj, const char* key, double fallback, const ArtContext& ctx);
 bool readBool(const nlohmann::json& obj, const char* key, bool fallback, const ArtContext& ctx);

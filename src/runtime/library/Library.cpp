@@ -1,11 +1,13 @@
 #include "runtime/library/Library.h"
 
+#include "runtime/core/ProcessorCount.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/SvgShape.h"
 #include "runtime/display/TextField.h"
 #include "runtime/library/ArtJson.h"
+#include "runtime/library/SymbolFileReader.h"
 #include "runtime/library/SymbolGraph.h"
 #include "runtime/library/SymbolParser.h"
 #include "runtime/sound/Sound.h"
@@ -20,6 +22,8 @@ namespace {
 
 constexpr std::size_t kMaxSymbolFiles = 10000;
 constexpr std::size_t kMaxScannedFiles = 10000;
+// Symbol files read at once at most.
+constexpr unsigned kMaxReaders = 8;
 
 // Gives a child made for a sprite its placement, as a timeline would.
 void applyPlacement(DisplayObject& object, const Placement& p) {
@@ -52,18 +56,28 @@ void Library::readIndex() {
     nlohmann::json index = parseArtJson(m_dir / "library.json", "library.json");
     if (!index.is_object()) ctx.fail("the index must be a JSON object");
     m_root = readText(index, "root", {}, ctx);
-    const auto& files = index.contains("symbols") ? index["symbols"] : nlohmann::json::array();
+    const auto& files = member(index, "symbols", emptyJsonList());
     if (!files.is_array() || files.size() > kMaxSymbolFiles) ctx.fail("\"symbols\" must be a list of symbol files");
+    std::vector<std::string> names;
     for (const auto& f : files) {
         if (!f.is_string()) ctx.fail("\"symbols\" must be a list of file names");
-        addSymbols(f.get<std::string>());
+        names.push_back(f.get<std::string>());
     }
+    addSymbolFiles(names);
     if (index.contains("sounds")) scanSounds(readText(index, "sounds", {}, ctx));
     if (index.contains("bytes")) scanBytes(readText(index, "bytes", {}, ctx));
 }
 
-void Library::addSymbols(const std::string& file) {
-    for (auto& def : SymbolParser(m_dir).parseFile(file)) {
+void Library::addSymbolFiles(const std::vector<std::string>& files) {
+    SymbolFileReader reader(m_dir, files, std::min(usableProcessors(), kMaxReaders));
+    while (!reader.done()) {
+        std::string file = reader.nextFile();
+        addSymbols(file, reader.next());
+    }
+}
+
+void Library::addSymbols(const std::string& file, std::vector<std::shared_ptr<SymbolDef>> defs) {
+    for (auto& def : defs) {
         auto [it, added] = m_symbols.emplace(def->name, def);
         if (!added) ArtContext{file, def->name}.fail("is defined twice (first in " + it->second->file + ")");
         if (m_symbols.size() > art_limits::kMaxSymbols) ArtContext{file, {}}.fail("too many symbols");

@@ -59,7 +59,8 @@ public:
 private:
     explicit Library(std::filesystem::path dir) : m_dir(std::move(dir)) {}
     void readIndex();
-    void addSymbols(const std::string& file);
+    void addSymbolFiles(const std::vector<std::string>& files);
+    void addSymbols(const std::string& file, std::vector<std::shared_ptr<SymbolDef>> defs);
     void scanSounds(const std::string& folder);
     void scanBytes(const std::string& folder);
     // A text symbol's box may sit off its origin; every placement of it moves the field by that offset.

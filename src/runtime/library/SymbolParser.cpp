@@ -78,7 +78,7 @@ void SymbolParser::parseSymbol(const nlohmann::json& j, const std::string& file)
         def->kind = SymbolKind::Button, parseButton(j, *def, ctx);
     else if (kind == "shape") {
         def->kind = SymbolKind::Shape;
-        def->drawing = VectorDrawing::parse(j.value("draw", nlohmann::json::array()), ctx);
+        def->drawing = VectorDrawing::parse(member(j, "draw", emptyJsonList()), ctx);
     } else if (kind == "svg")
         def->kind = SymbolKind::Svg, parseSvg(j, *def, ctx);
     else if (kind == "bitmap")
@@ -95,7 +95,7 @@ void SymbolParser::parseClip(const nlohmann::json& j, SymbolDef& def, const ArtC
 }
 
 void SymbolParser::parseSprite(const nlohmann::json& j, SymbolDef& def, const ArtContext& ctx) {
-    def.timeline = TimelineBuilder(ctx).buildSingleFrame(j.value("children", nlohmann::json()));
+    def.timeline = TimelineBuilder(ctx).buildSingleFrame(member(j, "children", emptyJson()));
     if (j.contains("draw")) def.drawing = VectorDrawing::parse(j["draw"], ctx);
 }
 
@@ -148,7 +148,7 @@ void SymbolParser::parseText(const nlohmann::json& j, SymbolDef& def, const ArtC
         if (b[2] < 0 || b[3] < 0) ctx.fail("a text box needs a width and height of at least 0");
         t.box = {b[0], b[1], b[2], b[3]};
     }
-    t.format = readFormat(j.value("format", nlohmann::json()), ctx);
+    t.format = readFormat(member(j, "format", emptyJson()), ctx);
     t.text = readText(j, "text", {}, ctx);
     if (j.contains("html")) t.html = readText(j, "html", {}, ctx);
     t.multiline = readBool(j, "multiline", false, ctx);

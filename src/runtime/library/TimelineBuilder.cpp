@@ -73,13 +73,13 @@ std::vector<FrameLabel> TimelineBuilder::readLabels(const nlohmann::json& labels
 }
 
 std::shared_ptr<const TimelineData> TimelineBuilder::buildClip(const nlohmann::json& symbol) {
-    auto layers = symbol.value("layers", nlohmann::json::array());
+    const auto& layers = member(symbol, "layers", emptyJsonList());
     if (!layers.is_array()) m_ctx.fail("\"layers\" must be a list");
     if (layers.size() > kMaxLayers) m_ctx.fail("too many layers");
     auto timeline = std::make_shared<TimelineData>();
     int total = totalFramesOf(symbol, layers);
     timeline->frames.resize(static_cast<std::size_t>(total));
-    timeline->labels = readLabels(symbol.value("labels", nlohmann::json()), total);
+    timeline->labels = readLabels(member(symbol, "labels", emptyJson()), total);
     std::set<int> depths;
     for (std::size_t i = 0; i < layers.size(); ++i) {
         if (!layers[i].is_object()) m_ctx.fail("a layer must be an object");
@@ -95,7 +95,7 @@ std::shared_ptr<const TimelineData> TimelineBuilder::buildClip(const nlohmann::j
 void TimelineBuilder::addLayer(const nlohmann::json& layer, int depth, TimelineData& timeline) {
     ArtContext ctx = m_ctx;
     ctx.symbol += ", layer " + readText(layer, "name", std::to_string(depth), m_ctx);
-    const auto& keys = layer.contains("keys") ? layer["keys"] : nlohmann::json::array();
+    const auto& keys = member(layer, "keys", emptyJsonList());
     if (!keys.is_array()) ctx.fail("\"keys\" must be a list");
     std::vector<int> frames;
     for (const auto& key : keys) {

@@ -4,6 +4,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <thread>
+
 namespace rt {
 
 namespace {
@@ -17,6 +19,10 @@ constexpr const char* kMonoFamilies = "Noto Sans Mono,monospace";
 FontSystem& FontSystem::instance() {
     static FontSystem* shared = new FontSystem();
     return *shared;
+}
+
+void FontSystem::prepareInBackground() {
+    static std::jthread preparing([] { instance(); });
 }
 
 FontSystem::FontSystem() : m_fontMap(pango_cairo_font_map_new()), m_context(pango_font_map_create_context(m_fontMap)) {

@@ -19,6 +19,10 @@ class FontSystem {
 public:
     // The shared instance, made on first use.
     static FontSystem& instance();
+    // Starts making the shared instance on a thread of its own, so that what the caller does meanwhile (reading
+    // the art) overlaps fontconfig's set-up; the first use waits for it. Later calls do nothing; the thread is
+    // joined at exit.
+    static void prepareInBackground();
 
     // The context layouts are made on: unhinted metrics and unrounded glyph positions, so that measurements scale
     // exactly with the stage and drawing at any transform puts glyphs where measuring put them.
