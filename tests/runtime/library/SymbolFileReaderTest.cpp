@@ -18,8 +18,8 @@ std::vector<std::string> writeFiles(const test::ArtFolder& folder) {
         std::string file = "symbols/f" + std::to_string(i) + ".json";
         std::string symbols;
         for (int s = 1; s <= 3; ++s)
-            symbols += std::string(s > 1 ? "," : "") + R"({"name": "S)" + std::to_string(i) + "_" +
-                       std::to_string(s) + R"(", "kind": "shape", "draw": []})";
+            symbols += std::string(s > 1 ? "," : "") + R"({"name": "S)" + std::to_string(i) + "_" + std::to_string(s) +
+                       R"(", "kind": "shape", "draw": []})";
         folder.write(file, i == 4 || i == 9 ? "{\"symbols\": [" : "{\"symbols\": [" + symbols + "]}");
         files.push_back(file);
     }
