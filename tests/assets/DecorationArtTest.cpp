@@ -59,7 +59,7 @@ TEST_F(DecorationArtTest, EverySymbolIsDecorativeExactlyWhenItIsDecoration) {
         const rt::SymbolDef& def = *m_library->symbol(name);
         EXPECT_EQ(def.decorative, isDecoration(def)) << name;
         decorations += def.decorative;
-        const auto refs = def.references();
+        const auto& refs = def.references;
         if (std::find(refs.begin(), refs.end(), "HintHandArt") != refs.end()) {
             EXPECT_TRUE(def.decorative) << name << " shows the hint hand but takes the pointer";
         }

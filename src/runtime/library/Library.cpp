@@ -123,7 +123,9 @@ void Library::offsetTextPlacements() {
             offsets.emplace(name, Point{def->text.box.x, def->text.box.y});
     if (offsets.empty()) return;
     for (auto& [name, def] : m_symbols) {
-        if (!def->timeline) continue;
+        if (!def->timeline || std::none_of(def->references.begin(), def->references.end(),
+                                           [&](const std::string& ref) { return offsets.count(ref) != 0; }))
+            continue;
         const TimelineData& original = *def->timeline;
         std::shared_ptr<TimelineData> fixed;
         std::map<const Placement*, std::shared_ptr<const Placement>> moved; // each text placement's copy

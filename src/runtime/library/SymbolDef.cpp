@@ -1,14 +1,15 @@
 #include "runtime/library/SymbolDef.h"
 
+#include <string_view>
 #include <unordered_set>
 
 namespace rt {
 
-std::vector<std::string> SymbolDef::references() const {
-    std::unordered_set<std::string> seen;
-    std::vector<std::string> out;
+void SymbolDef::findReferences() {
+    references.clear();
+    std::unordered_set<std::string_view> seen; // views of the names in the timeline and the states
     auto note = [&](const std::string& name) {
-        if (!name.empty() && seen.insert(name).second) out.push_back(name);
+        if (!name.empty() && seen.insert(name).second) references.push_back(name);
     };
     // A layer places the same symbol on frame after frame (one placement while it holds, a pose per frame while it
     // tweens): a slot showing what the frame before showed there is passed over.
@@ -16,14 +17,16 @@ std::vector<std::string> SymbolDef::references() const {
     for (std::size_t f = 0; timeline && f < timeline->frames.size(); ++f) {
         const FrameData& frame = timeline->frames[f];
         for (std::size_t i = 0; i < frame.placements.size(); ++i) {
-            const std::string& symbol = frame.placements[i]->symbol;
-            if (!before || i >= before->placements.size() || before->placements[i]->symbol != symbol) note(symbol);
+            const Placement& placement = *frame.placements[i];
+            const bool shownBefore =
+                before && i < before->placements.size() &&
+                (before->placements[i].get() == &placement || before->placements[i]->symbol == placement.symbol);
+            if (!shownBefore) note(placement.symbol);
         }
         before = &frame;
     }
     for (const auto& s : states)
         note(s);
-    return out;
 }
 
 const char* symbolKindName(SymbolKind kind) {

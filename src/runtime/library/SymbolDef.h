@@ -42,8 +42,10 @@ struct SymbolDef {
     bool smoothing = true;                        // bitmap
     TextSymbol text;                              // text
 
-    // The symbols this one places (children on any frame, button states), each once.
-    std::vector<std::string> references() const;
+    // The symbols this one places (children on any frame, button states), each once: filled by findReferences
+    // once the symbol is read.
+    std::vector<std::string> references;
+    void findReferences();
 };
 
 const char* symbolKindName(SymbolKind kind);

@@ -16,8 +16,7 @@ void SymbolGraph::check(const SymbolMap& symbols) {
 
 void SymbolGraph::checkReferences() {
     for (const auto& [name, def] : m_symbols) {
-        auto& refs = m_references[name] = def->references();
-        for (const auto& ref : refs)
+        for (const auto& ref : def->references)
             if (!m_symbols.count(ref)) ArtContext{def->file, name}.fail("places unknown symbol \"" + ref + "\"");
     }
 }
@@ -33,7 +32,7 @@ void SymbolGraph::visitFrom(const std::string& start) {
     std::vector<Step> path;
     auto enter = [&](const std::string& name) {
         m_marks[name] = Mark::OnPath;
-        path.push_back({name, m_references.at(name)});
+        path.push_back({name, m_symbols.at(name)->references});
     };
     enter(start);
     while (!path.empty()) {

@@ -22,7 +22,7 @@ public:
 
 private:
     explicit SymbolGraph(const SymbolMap& symbols) : m_symbols(symbols) {}
-    // Notes what every symbol places (each symbol's list made once) and checks that it exists.
+    // Checks that every symbol that a symbol places exists.
     void checkReferences();
     void visitFrom(const std::string& start);
 
@@ -30,7 +30,6 @@ private:
     enum class Mark { Unseen, OnPath, Done };
     std::unordered_map<std::string, Mark> m_marks;
     std::unordered_map<std::string, int> m_height; // levels of symbols below and including this one
-    std::unordered_map<std::string, std::vector<std::string>> m_references;
 };
 
 } // namespace rt

@@ -55,6 +55,8 @@ std::vector<std::shared_ptr<SymbolDef>> SymbolParser::parseFile(const std::strin
     m_out.clear();
     for (const auto& j : doc["symbols"])
         parseSymbol(j, relativeFile);
+    for (auto& def : m_out)
+        def->findReferences();
     return std::move(m_out);
 }
 
