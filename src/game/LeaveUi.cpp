@@ -53,7 +53,6 @@ void LeaveUi::setUp(rt::Stage& stage, GameMain* host, int width, int height) {
     if (!m_skin) throw std::logic_error(std::string("art: no symbol ") + SKIN_SYMBOL);
     addChild(m_skin);
     findPanels();
-    writeTexts();
     setSize(width, height);
     _stageWidth = stage.stageWidth();
     _stageHeight = stage.stageHeight();
@@ -88,7 +87,11 @@ void LeaveUi::findPanels() {
     m_leaveUi = &artChild<rt::DisplayObjectContainer>(skin, "leave_ui");
 }
 
+// The words are fitted to their boxes when the screen first shows, in the language spoken then: the fitting lays
+// the text out size after size, which took most of the app's first frame, and many runs never show the screen.
 void LeaveUi::writeTexts() {
+    if (m_textsWritten) return;
+    m_textsWritten = true;
     LocQUILLORA& loc = LocQUILLORA::INS();
     auto write = [&loc](rt::DisplayObjectContainer& parent, const char* name, const char* key, int maxLines) {
         rt::TextField& field = artChild<rt::TextField>(parent, name);
@@ -242,6 +245,7 @@ void LeaveUi::onLeaveNo(rt::Event&) {
 // --- helpers ---
 
 void LeaveUi::putOnTop() {
+    writeTexts();
     if (parent() == m_stage)
         m_stage->setChildIndex(this, m_stage->numChildren() - 1);
     else

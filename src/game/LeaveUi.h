@@ -82,7 +82,8 @@ private:
     void setUp(rt::Stage& stage, GameMain* host, int width, int height);
     void setSize(int width, int height);
     void findPanels();
-    // Writes the panels' words in the player's language (the localization rewrites them when the language changes).
+    // Writes the panels' words in the player's language, once, as the screen first shows (the localization
+    // rewrites them when the language changes after that).
     void writeTexts();
     void subscribe();
 
@@ -111,6 +112,7 @@ private:
 
     bool m_resumeOn = false;
     bool m_backgroundMode = false;
+    bool m_textsWritten = false;
     int _uiWidth = 0;
     int _uiHeight = 0;
     double _widthRatio = 1;
