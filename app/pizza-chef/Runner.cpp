@@ -46,6 +46,13 @@ Runner::Runner(RunnerOptions options) : m_options(std::move(options)) {}
 
 Runner::~Runner() = default;
 
+namespace {
+// The art left to the system at the end of the process (leaveArtToTheSystem).
+rt::Library* leftArt = nullptr;
+} // namespace
+
+void Runner::leaveArtToTheSystem() { leftArt = m_library.release(); }
+
 int Runner::run() {
     // Every run lays out text soon after the art is read; the fonts get ready meanwhile.
     rt::FontSystem::prepareInBackground();

@@ -38,6 +38,10 @@ public:
     // Runs to the end and gives the process's exit code (1 when the art or its root symbol cannot be loaded, or the
     // window cannot open).
     int run();
+    // For a process about to end: the art library (tens of thousands of small objects) is left for the system to
+    // take back with the process, which is faster than freeing it piece by piece. It stays reachable from a static,
+    // so leak checkers do not count it; the runner must not be used after.
+    void leaveArtToTheSystem();
 
     // The start-up steps of every mode, public for the end-to-end tests that run the game in their own loop.
     // Applies the flags that set up a runtime: trace echo, folders (the app storage named kAppName), service

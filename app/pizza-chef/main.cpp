@@ -25,7 +25,9 @@ int main(int argc, char** argv) {
     }
     int code = 1;
     try {
-        code = pizza::Runner(std::move(parsed.options)).run();
+        pizza::Runner runner(std::move(parsed.options));
+        code = runner.run();
+        runner.leaveArtToTheSystem();
     } catch (const std::exception& e) {
         std::cerr << "pizza-chef: " << e.what() << "\n";
     }
