@@ -7,8 +7,9 @@
 // - BM_PlayThroughPeakMemory: `--headless --autoplay --frames N` with N enough for the bot to play all twenty
 //   steps and come back to the title; the counter peakMB is the largest resident set of the process.
 // - The phases of the start-up, in this process (warm: the shared libraries are loaded once): BM_LoadArt, the art
-//   library read from assets/ (Library::load); BM_FirstFrame, the root symbol made on a fresh headless stage, one
-//   frame ticked and drawn; BM_WriteFirstFrame, the screenshot's PNG encoding.
+//   library read from assets/ (Library::load) and freed, in wall time (the symbol files are read on worker
+//   threads, as many as the processors the benchmark may use); BM_FirstFrame, the root symbol made on a fresh headless
+//   stage, one frame ticked and drawn; BM_WriteFirstFrame, the screenshot's PNG encoding.
 // A one-frame copy floor is measured in the same run, as in the other frame benchmarks.
 #include "FloorReporter.h"
 #include "GameRun.h"
@@ -128,7 +129,7 @@ void BM_LoadArt(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(rt::Library::load(assets));
 }
-BENCHMARK(BM_LoadArt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadArt)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FirstFrame(benchmark::State& state) {
     benchgame::gameArt();
@@ -155,6 +156,6 @@ BENCHMARK(benchfloor::BM_FloorMemcpy)->Name("BM_FloorMemcpy")->Unit(benchmark::k
 
 int main(int argc, char** argv) {
     return benchfloor::runWithFloors(argc, argv, {{"BM_FloorMemcpy", "x memcpy"}},
-                                     {"BM_StartupToFirstFrame/real_time", "BM_StartupFirstTick/real_time", "BM_LoadArt",
-                                      "BM_FirstFrame", "BM_WriteFirstFrame"});
+                                     {"BM_StartupToFirstFrame/real_time", "BM_StartupFirstTick/real_time",
+                                      "BM_LoadArt/real_time", "BM_FirstFrame", "BM_WriteFirstFrame"});
 }
