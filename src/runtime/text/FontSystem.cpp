@@ -4,6 +4,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <system_error>
 #include <thread>
 
 namespace rt {
@@ -22,7 +23,11 @@ FontSystem& FontSystem::instance() {
 }
 
 void FontSystem::prepareInBackground() {
-    static std::jthread preparing([] { instance(); });
+    try {
+        static std::jthread preparing([] { instance(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the first use makes the instance, as it would without this call.
+    }
 }
 
 FontSystem::FontSystem() : m_fontMap(pango_cairo_font_map_new()), m_context(pango_font_map_create_context(m_fontMap)) {
