@@ -12,10 +12,6 @@
 #include "runtime/library/SymbolParser.h"
 #include "runtime/sound/Sound.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
@@ -73,18 +69,11 @@ void Library::readIndex() {
 }
 
 void Library::addSymbolFiles(const std::vector<std::string>& files) {
-    {
-        SymbolFileReader reader(m_dir, files, std::min(usableProcessors(), kMaxReaders));
-        while (!reader.done()) {
-            std::string file = reader.nextFile();
-            addSymbols(file, reader.next());
-        }
+    SymbolFileReader reader(m_dir, files, std::min(usableProcessors(), kMaxReaders));
+    while (!reader.done()) {
+        std::string file = reader.nextFile();
+        addSymbols(file, reader.next());
     }
-#if defined(__GLIBC__)
-    // Each worker parsed in an allocator arena of its own, which keeps the parsed documents' memory once they are
-    // freed; nothing else allocates there (the game runs on the main thread), so it goes back to the system now.
-    malloc_trim(0);
-#endif
 }
 
 void Library::addSymbols(const std::string& file, std::vector<std::shared_ptr<SymbolDef>> defs) {

@@ -2,6 +2,10 @@
 
 #include "runtime/library/SymbolParser.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <system_error>
 
 namespace rt {
@@ -25,6 +29,11 @@ SymbolFileReader::~SymbolFileReader() {
     m_stopped = true;
     for (auto& worker : m_workers)
         worker.join();
+#if defined(__GLIBC__)
+    // Each worker parsed in an allocator arena of its own, which keeps the parsed documents' memory once they are
+    // freed; nothing else allocates there (the game runs on the main thread), so it goes back to the system now.
+    if (!m_workers.empty()) malloc_trim(0);
+#endif
 }
 
 void SymbolFileReader::work() {

@@ -16,7 +16,8 @@ namespace rt {
 // and reading them is most of the start-up), and hands their symbols over in the list's order. next() waits for the
 // next file and rethrows the error its reading met, so the first error is the one a reading one by one meets. When
 // the reader goes (after an error, say), the workers take no new file: they finish the one they are on and are
-// joined. With one worker the files are read in turn on the calling thread, in next().
+// joined, and the memory their allocator arenas kept goes back to the system. With one worker the files are read
+// in turn on the calling thread, in next().
 class SymbolFileReader {
 public:
     using Symbols = std::vector<std::shared_ptr<SymbolDef>>;
